@@ -1,0 +1,99 @@
+#include "app/audio.hpp"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/fatal_error.hpp"
+
+namespace audio {
+namespace {
+
+bool mixer_open = false;
+MusicState music;
+
+struct MusicDeleter {
+  void operator()(Mix_Music* stream) const noexcept { Mix_FreeMusic(stream); }
+};
+std::unique_ptr<Mix_Music, MusicDeleter> current_stream;
+
+void require_readable(const std::filesystem::path& path) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (file == nullptr) throw FatalError("cannot open sound file " + path.string() + ": " + SDL_GetError());
+  SDL_RWclose(file);
+}
+
+}  // namespace
+
+bool open_device() {
+  if (mixer_open) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  Mix_Init(MIX_INIT_MP3);
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  mixer_open = true;
+  return true;
+}
+
+void close_device() {
+  if (!mixer_open) return;
+  Mix_HaltMusic();
+  current_stream.reset();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  mixer_open = false;
+}
+
+bool device_open() { return mixer_open; }
+
+int mixer_volume(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+Sound load_sound(const std::filesystem::path& path) {
+  require_readable(path);
+  if (mixer_open) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (chunk == nullptr) throw FatalError("cannot decode sound " + path.string() + ": " + Mix_GetError());
+    return Sound{std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk)};
+  }
+  // Silent: still prove the file is a WAV, so a broken file fails the same way.
+  SDL_AudioSpec spec;
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV(path.c_str(), &spec, &samples, &length) == nullptr)
+    throw FatalError("cannot decode sound " + path.string() + ": " + SDL_GetError());
+  SDL_FreeWAV(samples);
+  return Sound{};
+}
+
+void play(Sound& sound, double volume) {
+  if (!sound.chunk) return;
+  Mix_VolumeChunk(sound.chunk.get(), mixer_volume(volume));
+  Mix_PlayChannel(-1, sound.chunk.get(), 0);
+}
+
+void change_music(const std::filesystem::path& path, double volume) {
+  require_readable(path);
+  if (mixer_open) {
+    Mix_HaltMusic();
+    current_stream.reset(Mix_LoadMUS(path.c_str()));
+    if (!current_stream) throw FatalError("cannot decode music " + path.string() + ": " + Mix_GetError());
+    Mix_VolumeMusic(mixer_volume(volume));
+    Mix_PlayMusic(current_stream.get(), -1);
+  }
+  music.path = path;
+  music.volume = volume;
+  ++music.changes;
+}
+
+const MusicState& music_state() { return music; }
+
+void stop_music() {
+  if (mixer_open) Mix_HaltMusic();
+  current_stream.reset();
+}
+
+}  // namespace audio

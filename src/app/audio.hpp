@@ -1,0 +1,49 @@
+#pragma once
+// Sound effects and the one music stream. When no audio device opens (a machine without
+// sound, a broken sound server) the game runs silently: files are still loaded and checked,
+// so a missing or broken file stops the game the same way with or without sound.
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace audio {
+
+// Opens the mixer on the default device; false (and silence from then on) when none opens.
+bool open_device();
+void close_device();
+bool device_open();
+
+struct ChunkDeleter {
+  void operator()(Mix_Chunk* chunk) const noexcept { Mix_FreeChunk(chunk); }
+};
+
+// A loaded sound effect (WAV). Without a device it holds nothing and plays silently.
+struct Sound {
+  std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
+};
+
+// Throws FatalError naming the path when the file is missing or does not decode.
+Sound load_sound(const std::filesystem::path& path);
+
+// Sets the effect's volume (0.0 to 1.0) and starts one playback of it.
+void play(Sound& sound, double volume);
+
+// The music change: stop the stream, load the file, set its volume, play it looping for ever.
+// Throws FatalError naming the path when the file is missing or does not decode.
+void change_music(const std::filesystem::path& path, double volume);
+
+// What change_music last started, for the scene tests.
+struct MusicState {
+  std::filesystem::path path;
+  double volume = 0.0;
+  int changes = 0;  // how many changes have run
+};
+const MusicState& music_state();
+
+void stop_music();
+
+// 0.0 to 1.0 to the mixer's 0 to 128.
+int mixer_volume(double volume);
+
+}  // namespace audio

@@ -1,0 +1,96 @@
+#include "app/fonts.hpp"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cctype>
+#include <memory>
+
+#include "app/fatal_error.hpp"
+
+namespace fonts {
+namespace {
+
+struct PatternDeleter {
+  void operator()(FcPattern* pattern) const noexcept { FcPatternDestroy(pattern); }
+};
+struct ObjectSetDeleter {
+  void operator()(FcObjectSet* set) const noexcept { FcObjectSetDestroy(set); }
+};
+struct FontSetDeleter {
+  void operator()(FcFontSet* set) const noexcept { FcFontSetDestroy(set); }
+};
+
+bool family_matches(FcPattern* font, const std::string& wanted) {
+  FcChar8* name = nullptr;
+  for (int index = 0; FcPatternGetString(font, FC_FAMILY, index, &name) == FcResultMatch; ++index) {
+    if (family_key(reinterpret_cast<const char*>(name)) == wanted) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string family_key(std::string_view family) {
+  std::string key;
+  for (unsigned char c : family) {
+    if (std::isalnum(c)) key.push_back(static_cast<char>(std::tolower(c)));
+  }
+  return key;
+}
+
+std::filesystem::path find_family(std::string_view family) {
+  if (FcInit() == FcFalse) return {};
+  const std::string wanted = family_key(family);
+  std::unique_ptr<FcPattern, PatternDeleter> any(FcPatternCreate());
+  std::unique_ptr<FcObjectSet, ObjectSetDeleter> fields(
+      FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, FC_SLANT, FC_FILE, nullptr));
+  std::unique_ptr<FcFontSet, FontSetDeleter> installed(FcFontList(nullptr, any.get(), fields.get()));
+  if (!installed) return {};
+
+  std::filesystem::path best;
+  int best_weight = -1;
+  for (int i = 0; i < installed->nfont; ++i) {
+    FcPattern* font = installed->fonts[i];
+    if (!family_matches(font, wanted)) continue;
+    int slant = FC_SLANT_ROMAN;
+    FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+    if (slant != FC_SLANT_ROMAN) continue;
+    int weight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
+    // The heaviest upright face, and among equals the first file name for a stable choice.
+    const std::filesystem::path candidate(reinterpret_cast<const char*>(file));
+    if (weight > best_weight || (weight == best_weight && candidate < best)) {
+      best_weight = weight;
+      best = candidate;
+    }
+  }
+  return best;
+}
+
+std::filesystem::path font_file(std::string_view family) {
+  std::filesystem::path file = find_family(family);
+  if (file.empty()) file = find_family(stand_in_family);
+  if (file.empty())
+    throw FatalError("no font for \"" + std::string(family) + "\" and no stand-in font (" +
+                     std::string(stand_in_family) + ") installed");
+  return file;
+}
+
+Font open_font(std::string_view family, int size) {
+  const std::filesystem::path file = font_file(family);
+  TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+  if (font == nullptr) throw FatalError("cannot open font " + file.string() + ": " + TTF_GetError());
+  return Font(font);
+}
+
+Picture render_text(TTF_Font& font, std::string_view text, Colour colour) {
+  const std::string line(text);
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(&font, line.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
+  if (rendered == nullptr) throw FatalError("cannot render text \"" + line + "\": " + TTF_GetError());
+  Picture raw(rendered);
+  return picture::to_display_format(*raw);
+}
+
+}  // namespace fonts

@@ -1,0 +1,37 @@
+#pragma once
+// System fonts by family name. Names compare without regard to case, spaces and punctuation,
+// so "Arial Black" and "Arialblack" are one family. When the family is not installed, Lato
+// Black (Debian's fonts-lato) stands in: a heavy sans face that reads well on the game's art.
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/picture.hpp"
+
+struct FontDeleter {
+  void operator()(TTF_Font* font) const noexcept { TTF_CloseFont(font); }
+};
+using Font = std::unique_ptr<TTF_Font, FontDeleter>;
+
+namespace fonts {
+
+inline constexpr std::string_view stand_in_family = "Lato";
+
+// Lower-cased letters and digits of a family name: "Arial Black" -> "arialblack".
+std::string family_key(std::string_view family);
+
+// The file of the heaviest installed face of the family, or an empty path when none is installed.
+std::filesystem::path find_family(std::string_view family);
+
+// The family's heaviest face, else the stand-in's. Throws FatalError when neither exists.
+std::filesystem::path font_file(std::string_view family);
+
+Font open_font(std::string_view family, int size);
+
+// One line of text, anti-aliased, on a transparent background.
+Picture render_text(TTF_Font& font, std::string_view text, Colour colour);
+
+}  // namespace fonts

@@ -1,0 +1,117 @@
+#include "app/main_loop.hpp"
+
+#include "app/cursor.hpp"
+#include "app/music.hpp"
+#include "dev_mode/dev_mode.hpp"
+#include "platformer/platformer.hpp"
+#include "screens/bsod.hpp"
+#include "screens/helper.hpp"
+#include "screens/main_menu.hpp"
+
+MainLoop::MainLoop(int window_width, int window_height) : width(window_width), height(window_height) {
+  platformer::level = 1;
+  main_menu::initialize(width, height);
+  helper::initialize(width, height);
+  dev_mode::initialize(width, height);
+  platformer::initialize(width, height);
+  bsod::initialize(width, height);
+}
+
+void MainLoop::update_and_draw(SDL_Surface& window) {
+  const Scene current = scene;
+  switch (current) {
+    case Scene::MAIN_MENU:
+      act_on(current, main_menu::update(input));
+      main_menu::draw(window);
+      break;
+    case Scene::HELPER:
+      act_on(current, helper::update(input, width));
+      helper::draw(window);
+      break;
+    case Scene::GAME:
+      act_on(current, platformer::update(key, width, param, input));
+      platformer::draw(window);
+      break;
+    case Scene::DEV:
+      act_on(current, dev_mode::update(key));
+      dev_mode::draw_game(window);
+      break;
+    case Scene::BSOD:
+      act_on(current, bsod::update(key));
+      bsod::draw(window);
+      break;
+  }
+  key = 0;
+}
+
+void MainLoop::act_on(Scene from, SceneEvent event) {
+  switch (from) {
+    case Scene::MAIN_MENU:
+      if (event == SceneEvent::Play) {
+        cursor::set(CursorShape::Arrow);
+        music::change(Track::Platformer, music::platformer_volume);
+        scene = Scene::GAME;
+      } else if (event == SceneEvent::Help) {
+        scene = Scene::HELPER;
+      } else if (event == SceneEvent::Quit) {
+        run = false;
+      }
+      break;
+    case Scene::HELPER:
+      if (event == SceneEvent::Exit) scene = Scene::MAIN_MENU;
+      break;
+    case Scene::GAME:
+      if (event == SceneEvent::Bsod) {
+        bsod::ticker = 0;
+        scene = Scene::BSOD;
+      } else if (event == SceneEvent::Next) {
+        next_level();
+      } else if (event == SceneEvent::Switch) {
+        music::change(Track::Developer, music::developer_volume);
+        scene = Scene::DEV;
+      }
+      break;
+    case Scene::DEV:
+      if (event == SceneEvent::Switch) {
+        scene = Scene::GAME;
+        music::change(Track::Platformer, music::platformer_volume);
+        param = dev_mode::processor().eval_grid();
+      }
+      break;
+    case Scene::BSOD:
+      if (event == SceneEvent::Exit) {
+        platformer::initialize(width, height);
+        scene = Scene::GAME;
+      }
+      break;
+  }
+}
+
+void MainLoop::next_level() {
+  ++platformer::level;
+  if (platformer::level_exists(platformer::level)) {
+    platformer::initialize(width, height);
+    return;
+  }
+  // The last level is done: back to the menu, where Start begins the campaign again.
+  platformer::level = 1;
+  platformer::initialize(width, height);
+  music::change(Track::Menu, music::menu_volume);
+  scene = Scene::MAIN_MENU;
+}
+
+void MainLoop::handle_events(const std::vector<InputEvent>& events) {
+  for (const InputEvent& event : events) {
+    if (event.kind == InputEvent::Kind::Quit) {
+      run = false;
+      continue;
+    }
+    if (event.repeat) continue;
+    if (event.key == SDLK_ESCAPE && scene != Scene::MAIN_MENU) {
+      music::change(Track::Menu, music::menu_volume);
+      scene = Scene::MAIN_MENU;
+    }
+    if (event.key == SDLK_F11) toggle_fullscreen();
+    key = event.key;
+  }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The one loop of the game: each frame the current scene updates, the loop acts on the scene
+// event, the same scene draws; then the frame is shown, the clock waits, and the input events
+// are collected for the next frame.
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+#include "app/display.hpp"
+#include "app/input.hpp"
+#include "app/param_map.hpp"
+#include "app/scene.hpp"
+
+class MainLoop {
+ public:
+  // Start-up after the window is open: the menu is current, level 1 is set and every scene
+  // is initialised, in the order main menu, help, developer mode, platform game, crash screen.
+  MainLoop(int width, int height);
+
+  // The current scene's update, the loop's answer to its event, then that scene's draw;
+  // finally the key code is cleared.
+  void update_and_draw(SDL_Surface& window);
+
+  // Quit ends the loop after this frame; ESC goes back to the menu from any other scene;
+  // F11 toggles full screen; every press (repeats aside) becomes the next frame's key code.
+  void handle_events(const std::vector<InputEvent>& events);
+
+  int width;
+  int height;
+  Scene scene = Scene::MAIN_MENU;
+  ParamMap param;
+  SDL_Keycode key = 0;
+  bool run = true;
+  Input input;  // the snapshot the next update reads
+  std::function<void()> toggle_fullscreen = [] {};
+
+ private:
+  void act_on(Scene from, SceneEvent event);
+  void next_level();
+};

@@ -1,0 +1,28 @@
+#include "app/media.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <string>
+
+#include "app/audio.hpp"
+#include "app/cursor.hpp"
+#include "app/fatal_error.hpp"
+
+MediaLibraries::MediaLibraries() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+    throw FatalError(std::string("cannot start video: ") + SDL_GetError());
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+    throw FatalError(std::string("cannot start PNG loading: ") + IMG_GetError());
+  if (TTF_Init() != 0) throw FatalError(std::string("cannot start font rendering: ") + TTF_GetError());
+  audio::open_device();
+}
+
+MediaLibraries::~MediaLibraries() {
+  audio::close_device();
+  cursor::release();
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Pictures are RGBA SDL surfaces in one pixel format (ARGB8888), the same as the frame the
+// scenes draw into, so every blit blends by the source's alpha and no blit converts.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const noexcept { SDL_FreeSurface(surface); }
+};
+using Picture = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+struct Colour {
+  Uint8 r = 0, g = 0, b = 0;
+};
+
+namespace picture {
+
+inline constexpr Uint32 pixel_format = SDL_PIXELFORMAT_ARGB8888;
+
+// A fully transparent picture.
+Picture blank(int width, int height);
+
+// Loads a PNG. A missing or undecodable file throws FatalError naming the path.
+Picture load_png(const std::filesystem::path& path);
+
+// Loads a PNG and resizes it, nearest pixel, to width x height.
+Picture load_png_resized(const std::filesystem::path& path, int width, int height);
+
+// Nearest-pixel resizes: every target pixel takes the nearest source pixel, alpha included.
+Picture resized(const SDL_Surface& source, int width, int height);
+Picture enlarged(const SDL_Surface& source, int factor);
+
+// A picture turned counter-clockwise by quarter_turns x 90 degrees: one turn brings the top
+// side to the left.
+Picture turned_ccw(const SDL_Surface& source, int quarter_turns);
+
+Picture copy_of(const SDL_Surface& source);
+
+// The display's pixel format with alpha (what the frame uses).
+Picture to_display_format(const SDL_Surface& source);
+
+// Draws source onto target with its top-left corner at (x, y), blended by source alpha;
+// whatever falls outside target is clipped.
+void draw(SDL_Surface& target, const SDL_Surface& source, int x, int y);
+
+void fill(SDL_Surface& target, Colour colour);
+
+// The colour and alpha at (x, y), for tests and tools.
+SDL_Color pixel_at(const SDL_Surface& picture, int x, int y);
+
+}  // namespace picture

@@ -1,0 +1,32 @@
+#include "app/standalone.hpp"
+
+#include "app/display.hpp"
+#include "app/frame_clock.hpp"
+#include "app/media.hpp"
+#include "app/run_guarded.hpp"
+
+int run_standalone(const StandaloneScene& scene, const std::function<void()>& before_window) {
+  return run_guarded([&] {
+    MediaLibraries media;
+    before_window();
+    Display display(scene.title);
+    SDL_Surface& frame = display.frame();
+    scene.initialize(frame.w, frame.h);
+    FrameClock clock;
+    SDL_Keycode key = 0;
+    Input input = display.snapshot();
+    for (bool running = true; running;) {
+      if (scene.update) scene.update(key, input, frame.w);
+      scene.draw(frame);
+      key = 0;
+      display.present();
+      clock.wait();
+      for (const InputEvent& event : display.take_events()) {
+        if (event.kind == InputEvent::Kind::Quit || event.key == SDLK_ESCAPE) running = false;
+        else if (!event.repeat) key = event.key;
+      }
+      input = display.snapshot();
+    }
+    return 0;
+  });
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The platform game as a scene of the main loop.
+#include <SDL.h>
+
+#include "app/input.hpp"
+#include "app/param_map.hpp"
+#include "app/scene.hpp"
+
+namespace platformer {
+
+// The level whose file initialize loads (11 until the main loop sets it).
+extern int level;
+
+// Start-up loading, before the window opens: player pictures, sound effects, tiles, font.
+void load_assets();
+
+// Whether a level file exists for this level number.
+bool level_exists(int level_number);
+
+void initialize(int width, int height);
+SceneEvent update(SDL_Keycode key, int screen_width, const ParamMap& param, const Input& input);
+void draw(SDL_Surface& window);
+
+}  // namespace platformer
