@@ -5,6 +5,7 @@
 #include "dev_mode/dev_mode.hpp"
 #include "platformer/platformer.hpp"
 #include "screens/bsod.hpp"
+#include "screens/ending.hpp"
 #include "screens/helper.hpp"
 #include "screens/main_menu.hpp"
 
@@ -15,6 +16,7 @@ MainLoop::MainLoop(int window_width, int window_height) : width(window_width), h
   dev_mode::initialize(width, height);
   platformer::initialize(width, height);
   bsod::initialize(width, height);
+  ending::initialize(width, height);
 }
 
 void MainLoop::update_and_draw(SDL_Surface& window) {
@@ -39,6 +41,10 @@ void MainLoop::update_and_draw(SDL_Surface& window) {
     case Scene::BSOD:
       act_on(current, bsod::update(key));
       bsod::draw(window);
+      break;
+    case Scene::ENDING:
+      act_on(current, ending::update(key));
+      ending::draw(window);
       break;
   }
   key = 0;
@@ -84,6 +90,9 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
         scene = Scene::GAME;
       }
       break;
+    case Scene::ENDING:
+      if (event == SceneEvent::Exit) scene = Scene::MAIN_MENU;
+      break;
   }
 }
 
@@ -93,11 +102,12 @@ void MainLoop::next_level() {
     platformer::initialize(width, height);
     return;
   }
-  // The last level is done: back to the menu, where Start begins the campaign again.
+  // The last level is done: the closing screen, then the menu, where Start begins again at level 1.
   platformer::level = 1;
   platformer::initialize(width, height);
   music::change(Track::Menu, music::menu_volume);
-  scene = Scene::MAIN_MENU;
+  ending::ticker = 0;
+  scene = Scene::ENDING;
 }
 
 void MainLoop::handle_events(const std::vector<InputEvent>& events) {

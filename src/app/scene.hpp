@@ -1,7 +1,8 @@
 #pragma once
 #include <string_view>
 
-enum class Scene { MAIN_MENU = 1, HELPER, GAME, DEV, BSOD };
+// ENDING is the closing screen after the last level.
+enum class Scene { MAIN_MENU = 1, HELPER, GAME, DEV, BSOD, ENDING };
 
 // What an update tells the main loop; only the loop acts on it.
 enum class SceneEvent { None, Play, Help, Quit, Exit, Bsod, Next, Switch };

@@ -1,0 +1,23 @@
+#pragma once
+// The closing screen after the last level: a thank-you picture, then back to the main menu.
+#include <SDL.h>
+
+#include "app/scene.hpp"
+
+namespace ending {
+
+// Updates since the screen was entered; the main loop sets it to 0 on entry.
+extern int ticker;
+
+// Key presses count only after this many frames, so a press meant for the last jump does not
+// skip the screen unseen.
+inline constexpr int ignore_keys_frames = 60;
+// The screen leaves by itself after this many frames (ten seconds).
+inline constexpr int show_frames = 600;
+
+void initialize(int width, int height);
+// "exit" once a key is pressed after the first second, or after ten seconds.
+SceneEvent update(SDL_Keycode key);
+void draw(SDL_Surface& window);
+
+}  // namespace ending

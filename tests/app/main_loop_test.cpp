@@ -1,0 +1,157 @@
+#include "app/main_loop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/audio.hpp"
+#include "app/cursor.hpp"
+#include "app/music.hpp"
+#include "app/startup.hpp"
+#include "screens/bsod.hpp"
+
+namespace {
+
+class MainLoopTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { load_startup_assets(); }
+
+  MainLoopTest() : frame(picture::blank(1600, 900)), loop(1600, 900) {
+    loop.toggle_fullscreen = [this] { ++fullscreen_toggles; };
+  }
+
+  void frame_step() { loop.update_and_draw(*frame); }
+
+  // One frame whose input is the mouse at (x, y) with the left button held.
+  void click_at(int x, int y) {
+    loop.input.mouse_x = x;
+    loop.input.mouse_y = y;
+    loop.input.left_button = true;
+    frame_step();
+    loop.input.left_button = false;
+  }
+
+  void press(SDL_Keycode key) { loop.handle_events({{InputEvent::Kind::KeyDown, key, false}}); }
+
+  static bool music_is(Track track, double volume) {
+    return audio::music_state().path == music::track_path(track) && audio::music_state().volume == volume;
+  }
+
+  Picture frame;
+  MainLoop loop;
+  int fullscreen_toggles = 0;
+};
+
+TEST_F(MainLoopTest, StartsInTheMenuWithAnEmptyMapAndNoKey) {
+  EXPECT_EQ(loop.scene, Scene::MAIN_MENU);
+  EXPECT_TRUE(loop.param.empty());
+  EXPECT_EQ(loop.key, 0);
+  EXPECT_TRUE(loop.run);
+  EXPECT_TRUE(music_is(Track::Menu, 0.2));
+}
+
+TEST_F(MainLoopTest, LastKeyOfTheFrameWinsRepeatsAreIgnoredAndTheKeyLastsOneFrame) {
+  loop.handle_events({{InputEvent::Kind::KeyDown, SDLK_a, false},
+                      {InputEvent::Kind::KeyDown, SDLK_d, false},
+                      {InputEvent::Kind::KeyDown, SDLK_a, true}});
+  EXPECT_EQ(loop.key, SDLK_d);
+  frame_step();
+  EXPECT_EQ(loop.key, 0);
+}
+
+TEST_F(MainLoopTest, EscInTheMenuChangesNothingButIsPassedOn) {
+  const int changes = audio::music_state().changes;
+  press(SDLK_ESCAPE);
+  EXPECT_EQ(loop.scene, Scene::MAIN_MENU);
+  EXPECT_EQ(audio::music_state().changes, changes);
+  EXPECT_EQ(loop.key, SDLK_ESCAPE);
+}
+
+TEST_F(MainLoopTest, EscFromEveryOtherSceneRestartsTheMenuTheme) {
+  for (Scene scene : {Scene::HELPER, Scene::GAME, Scene::DEV, Scene::BSOD}) {
+    loop.scene = scene;
+    const int changes = audio::music_state().changes;
+    press(SDLK_ESCAPE);
+    EXPECT_EQ(loop.scene, Scene::MAIN_MENU);
+    EXPECT_EQ(audio::music_state().changes, changes + 1);
+    EXPECT_TRUE(music_is(Track::Menu, 0.2));
+  }
+}
+
+TEST_F(MainLoopTest, F11TogglesFullScreenAndReachesTheNextUpdate) {
+  loop.scene = Scene::BSOD;
+  bsod::ticker = 0;
+  press(SDLK_F11);
+  EXPECT_EQ(fullscreen_toggles, 1);
+  EXPECT_EQ(loop.key, SDLK_F11);
+  frame_step();  // any key ends the crash screen
+  EXPECT_EQ(loop.scene, Scene::GAME);
+}
+
+TEST_F(MainLoopTest, WindowCloseEndsTheLoopAfterTheRemainingEvents) {
+  loop.handle_events({{InputEvent::Kind::Quit, 0, false}, {InputEvent::Kind::KeyDown, SDLK_q, false}});
+  EXPECT_FALSE(loop.run);
+  EXPECT_EQ(loop.key, SDLK_q);
+}
+
+TEST_F(MainLoopTest, MenuButtonsLeadToTheGameTheHelpAndTheEnd) {
+  cursor::set(CursorShape::Hand);
+  click_at(800, 530);  // Start
+  EXPECT_EQ(loop.scene, Scene::GAME);
+  EXPECT_TRUE(music_is(Track::Platformer, 0.2));
+  EXPECT_EQ(cursor::current(), CursorShape::Arrow);
+
+  loop.scene = Scene::MAIN_MENU;
+  const int changes = audio::music_state().changes;
+  click_at(400, 530);  // Help
+  EXPECT_EQ(loop.scene, Scene::HELPER);
+  EXPECT_EQ(audio::music_state().changes, changes);  // help keeps the menu theme
+
+  loop.scene = Scene::MAIN_MENU;
+  click_at(1100, 530);  // Quit
+  EXPECT_FALSE(loop.run);
+}
+
+TEST_F(MainLoopTest, TheHelpScreensXReturnsToTheMenu) {
+  loop.scene = Scene::HELPER;
+  click_at(1600 - 15, 15);
+  EXPECT_EQ(loop.scene, Scene::MAIN_MENU);
+}
+
+TEST_F(MainLoopTest, TabSwitchesModesAndLeavingDeveloperModeHandsOverTheBoard) {
+  loop.scene = Scene::GAME;
+  loop.param = *parse_param_map("{'vel': 3}");
+  press(SDLK_TAB);
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::DEV);
+  EXPECT_TRUE(music_is(Track::Developer, 0.1));
+
+  press(SDLK_e);  // E reports the board but leaves the game's map alone
+  testing::internal::CaptureStdout();
+  frame_step();
+  const std::string e_report = testing::internal::GetCapturedStdout();
+  EXPECT_NE(e_report.find("{}\n"), std::string::npos);
+  EXPECT_EQ(to_text(loop.param), "{'vel': 3}");
+
+  press(SDLK_TAB);
+  testing::internal::CaptureStdout();
+  frame_step();
+  const std::string tab_report = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(loop.scene, Scene::GAME);
+  EXPECT_TRUE(music_is(Track::Platformer, 0.2));
+  EXPECT_TRUE(loop.param.empty());  // the starting puzzle sets nothing
+  EXPECT_EQ(tab_report, e_report);
+}
+
+TEST_F(MainLoopTest, CrashScreenEndsOnItsOwnAfter301Frames) {
+  loop.scene = Scene::BSOD;
+  bsod::ticker = 0;
+  for (int frame_number = 1; frame_number <= 300; ++frame_number) {
+    frame_step();
+    ASSERT_EQ(loop.scene, Scene::BSOD) << frame_number;
+  }
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::GAME);
+}
+
+}  // namespace

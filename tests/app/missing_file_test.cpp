@@ -1,0 +1,83 @@
+// The game itself, run as a player would start it, from an installed copy of its data in which
+// one file is missing or broken: it must stop at once with a message naming that file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/location_helper.hpp"
+#include "support/media_fixture.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+  int exit_status;
+  std::string error_output;
+};
+
+// An installed layout (bin/hotfix beside share/hotfix) whose data links to the real tree,
+// except for the one file that the test removes or replaces with junk.
+GameRun run_game_without(const std::string& relative_file, bool replace_with_junk) {
+  TempDir prefix;
+  const fs::path data = prefix.path() / "share" / "hotfix";
+  const fs::path& real_root = location_helper::project_root();
+  for (const char* folder : {"Textures", "Music", "Levels"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(real_root / folder)) {
+      if (!entry.is_regular_file()) continue;
+      const fs::path relative = fs::relative(entry.path(), real_root);
+      fs::create_directories((data / relative).parent_path());
+      if (relative == fs::path(relative_file)) {
+        if (replace_with_junk) std::ofstream(data / relative) << "not what it claims to be";
+      } else {
+        fs::create_symlink(entry.path(), data / relative);
+      }
+    }
+  }
+  fs::create_directories(prefix.path() / "bin");
+  fs::copy_file(HOTFIX_GAME_BINARY, prefix.path() / "bin" / "hotfix");
+  fs::permissions(prefix.path() / "bin" / "hotfix", fs::perms::owner_exec, fs::perm_options::add);
+
+  const fs::path errors = prefix.path() / "errors.txt";
+  const std::string command = "timeout 60 '" + (prefix.path() / "bin" / "hotfix").string() + "' </dev/null >/dev/null 2>'" +
+                              errors.string() + "'";
+  const int status = std::system(command.c_str());
+  std::stringstream text;
+  text << std::ifstream(errors).rdbuf();
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+class MissingFile : public testing::TestWithParam<const char*> {};
+
+TEST_P(MissingFile, StopsTheGameWithAMessageNamingTheFile) {
+  const GameRun run = run_game_without(GetParam(), false);
+  EXPECT_EQ(run.exit_status, 1) << run.error_output;
+  EXPECT_NE(run.error_output.find(GetParam()), std::string::npos) << run.error_output;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryLoadingMoment, MissingFile,
+                         testing::Values("Textures/Misc/main_screen.png", "Textures/Misc/help_screen3.png",
+                                         "Textures/Adventure/characters/rozi_fall.png",
+                                         "Textures/Adventure/blocks/grass_inner_corner.png",
+                                         "Music/SoudEffects/jump.wav", "Music/Musik/AmbientMenu.wav",
+                                         "Textures/Dev/blocks/if_block.png", "Textures/Dev/characters/nurd_up.png",
+                                         "Textures/Adventure/blocks/mode_game.png", "Levels/Level1.grid",
+                                         "Textures/Misc/bluescreen_unknown.png"));
+
+TEST(BrokenFile, UndecodablePictureStopsTheGameNamingIt) {
+  const GameRun run = run_game_without("Textures/Misc/start_button.png", true);
+  EXPECT_EQ(run.exit_status, 1) << run.error_output;
+  EXPECT_NE(run.error_output.find("Textures/Misc/start_button.png"), std::string::npos) << run.error_output;
+}
+
+TEST(BrokenFile, UndecodableSoundStopsTheGameNamingIt) {
+  const GameRun run = run_game_without("Music/SoudEffects/death.wav", true);
+  EXPECT_EQ(run.exit_status, 1) << run.error_output;
+  EXPECT_NE(run.error_output.find("Music/SoudEffects/death.wav"), std::string::npos) << run.error_output;
+}
+
+}  // namespace
