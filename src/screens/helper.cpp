@@ -1,11 +1,123 @@
-// Placeholder until this screen lands.
 #include "screens/helper.hpp"
 
-#include "app/picture.hpp"
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "app/cursor.hpp"
+#include "app/fatal_error.hpp"
+#include "app/fonts.hpp"
+#include "app/location_helper.hpp"
 
 namespace helper {
-void load_assets() {}
-void initialize(int, int) {}
-SceneEvent update(const Input&, int) { return SceneEvent::None; }
-void draw(SDL_Surface& window) { picture::fill(window, Colour{255, 255, 255}); }
+namespace {
+
+constexpr Colour WHITE{255, 255, 255};
+constexpr double button_scale = 2.5;     // the X button's edge per pixel of the X picture's width
+constexpr int button_screen_offset = 10;  // from the window's top and right edges
+constexpr int slide_animation_speed = 40;  // pixels per frame
+constexpr std::string_view font_family = "Arialblack";
+constexpr int font_size = 46;
+
+Picture misc_picture(std::string_view file) {
+  return picture::load_png(location_helper::asset_path({"Textures", "Misc", file}));
+}
+
+std::optional<Pictures> pictures;
+// Open for the whole run and never closed: the font library shuts down when main ends, before
+// globals go, and takes the face with it; closing it after that would touch freed memory.
+TTF_Font* FONT = nullptr;
+std::optional<Slideshow> slideshow;
+
+Slideshow& current_slideshow() {
+  if (!slideshow) throw FatalError("the help screen is used before it is initialised");
+  return *slideshow;
+}
+
+// The X button is square, sized from the X picture's width alone.
+Button exit_button_for(const SDL_Surface& image, int window_width) {
+  const int button_width = static_cast<int>(image.w * button_scale);
+  const int button_height = button_width;
+  return Button(window_width - button_width - button_screen_offset, button_screen_offset, button_width,
+                button_height, image);
+}
+
+}  // namespace
+
+Slide::Slide(int x, int y, int width, int height, const SDL_Surface& picture)
+    : image(picture::resized(picture, width, height)), x(x), y(y) {}
+
+void Slide::draw(SDL_Surface& win) const { picture::draw(win, *image, x, y); }
+
+Pictures load_pictures() {
+  return Pictures{misc_picture("X.png"),
+                  {misc_picture("help_screen.png"), misc_picture("help_screen2.png"),
+                   misc_picture("help_screen3.png"), misc_picture("help_screen4.png")}};
+}
+
+Slideshow::Slideshow(const Pictures& pictures, TTF_Font& font, int width, int height)
+    : font(font), exit_button(exit_button_for(*pictures.exit_button_image, width)) {
+  for (const Picture& image : pictures.images) slides.emplace_back(0, 0, width, height, *image);
+}
+
+SceneEvent Slideshow::update(const Input& input, int window_width) {
+  cursor::set(exit_button.cursor_collision(input) ? CursorShape::Hand : CursorShape::Arrow);
+
+  // A change starts only while the current slide rests; the right arrow wins when both apply.
+  const int last = static_cast<int>(slides.size()) - 1;
+  if (slides[slide_index].x == 0) {
+    if (input.is_held(SDL_SCANCODE_RIGHT) && slide_index < last) {
+      last_slide_index = slide_index;
+      ++slide_index;
+      slides[slide_index].x = window_width;
+    } else if (input.is_held(SDL_SCANCODE_LEFT) && slide_index > 0) {
+      last_slide_index = slide_index;
+      --slide_index;
+      slides[slide_index].x = -window_width;
+    }
+  }
+
+  // Both slides move together and stay exactly one window apart, so they arrive together.
+  Slide& incoming = slides[slide_index];
+  Slide& outgoing = slides[last_slide_index];
+  if (incoming.x < 0) {
+    incoming.x = std::min(0, incoming.x + slide_animation_speed);
+    outgoing.x = std::min(outgoing.x + slide_animation_speed, window_width);
+  } else if (incoming.x > 0) {
+    incoming.x = std::max(0, incoming.x - slide_animation_speed);
+    outgoing.x = std::max(-window_width, outgoing.x - slide_animation_speed);
+  }
+
+  slide_position_text = fonts::render_text(font, slide_position(), WHITE);
+  return exit_button.update(input) ? SceneEvent::Exit : SceneEvent::None;
+}
+
+void Slideshow::draw(SDL_Surface& window) const {
+  picture::fill(window, WHITE);
+  const Slide& current = slides[slide_index];
+  if (current.x != 0) slides[last_slide_index].draw(window);
+  current.draw(window);
+  exit_button.draw(window);
+  if (slide_position_text)
+    picture::draw(window, *slide_position_text, 2 * button_screen_offset, button_screen_offset);
+}
+
+std::string Slideshow::slide_position() const {
+  return std::to_string(slide_index + 1) + "/" + std::to_string(slides.size());
+}
+
+void load_assets() {
+  pictures = load_pictures();
+  if (FONT == nullptr) FONT = fonts::open_font(font_family, font_size).release();
+}
+
+void initialize(int width, int height) {
+  if (!pictures || FONT == nullptr) throw FatalError("the help screen is initialised before its pictures are loaded");
+  slideshow.emplace(*pictures, *FONT, width, height);
+}
+
+SceneEvent update(const Input& input, int window_width) { return current_slideshow().update(input, window_width); }
+
+void draw(SDL_Surface& window) { current_slideshow().draw(window); }
+
 }  // namespace helper

@@ -1,11 +1,57 @@
 #pragma once
-// The help slideshow.
+// The help slideshow: four full-window pictures paged with the arrow keys, a counter and an
+// X button that leaves the screen.
 #include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <string>
+#include <vector>
 
 #include "app/input.hpp"
+#include "app/picture.hpp"
 #include "app/scene.hpp"
+#include "screens/button.hpp"
 
 namespace helper {
+
+// One help picture on the screen, filling the window when x is 0.
+struct Slide {
+  Picture image;
+  int x;
+  int y;
+
+  Slide(int x, int y, int width, int height, const SDL_Surface& picture);
+  void draw(SDL_Surface& win) const;
+};
+
+// The help pictures as loaded from "Textures/Misc", before any resize.
+struct Pictures {
+  Picture exit_button_image;
+  std::array<Picture, 4> images;  // the slides, in the order shown
+};
+
+// Throws FatalError naming the first picture that is missing or unreadable.
+Pictures load_pictures();
+
+// The screen's state; it lives for the whole run, so leaving and returning resumes it.
+struct Slideshow {
+  TTF_Font& font;  // the counter's
+  Button exit_button;
+  std::vector<Slide> slides;
+  int slide_index = 0;       // the slide at rest, or the one moving in
+  int last_slide_index = 0;  // the one moving out
+  Picture slide_position_text;
+
+  Slideshow(const Pictures& pictures, TTF_Font& font, int width, int height);
+
+  // window_width is the window's current width: slides come in from just beyond its edge.
+  SceneEvent update(const Input& input, int window_width);
+  void draw(SDL_Surface& window) const;
+
+  // "2/4": the current slide's number and the number of slides.
+  std::string slide_position() const;
+};
 
 void load_assets();  // start-up, before the window opens: the pictures and the counter's font
 void initialize(int width, int height);

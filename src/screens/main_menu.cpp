@@ -1,11 +1,90 @@
-// Placeholder until this screen lands.
 #include "screens/main_menu.hpp"
 
-#include "app/picture.hpp"
+#include <optional>
+#include <string_view>
+
+#include "app/cursor.hpp"
+#include "app/fatal_error.hpp"
+#include "app/location_helper.hpp"
 
 namespace main_menu {
-void load_assets() {}
-void initialize(int, int) {}
-SceneEvent update(const Input& input) { return input.left_button ? SceneEvent::Play : SceneEvent::None; }
-void draw(SDL_Surface& window) { picture::fill(window, Colour{30, 30, 60}); }
+namespace {
+
+constexpr int button_scale = 5;  // the button pictures are drawn at 64 x 32 source pixels
+constexpr int start_button_width = 64 * button_scale;
+constexpr int start_button_height = 32 * button_scale;
+constexpr int side_button_width = 64 * button_scale;
+constexpr int side_button_height = 32 * button_scale;
+constexpr int x_shift = 210;  // side buttons move this far toward the middle of the window
+constexpr int y_shift = 80;   // the row sits this far below the window's vertical centre
+constexpr int logo_width = 200;
+constexpr int logo_height = 200;
+constexpr int x_logo_offset = 40;
+constexpr int y_logo_offset = x_logo_offset / 8;
+
+Picture misc_picture(std::string_view file) {
+  return picture::load_png(location_helper::asset_path({"Textures", "Misc", file}));
+}
+
+int row_top(int height, int button_height) { return height / 2 - button_height / 2 + y_shift; }
+
+std::optional<Pictures> pictures;
+std::optional<Menu> menu;
+
+Menu& current_menu() {
+  if (!menu) throw FatalError("the main menu is used before it is initialised");
+  return *menu;
+}
+
+}  // namespace
+
+Pictures load_pictures() {
+  return Pictures{misc_picture("main_screen.png"), misc_picture("start_button.png"), misc_picture("help_button.png"),
+                  misc_picture("quit_button.png"), misc_picture("studio_logo.png")};
+}
+
+// Each side button sits at the centre of its outer third, moved toward the middle; the extra
+// 2 on Help makes its gap to Start as wide as the gap from Start to Quit.
+Menu::Menu(const Pictures& pictures, int width, int height)
+    : background(picture::resized(*pictures.background_image, width, height)),
+      logo(picture::resized(*pictures.logo_image, logo_width, logo_height)),
+      start_button(width / 2 - start_button_width / 2, row_top(height, start_button_height), start_button_width,
+                   start_button_height, *pictures.start_button_image),
+      help_button(width / 3 / 2 - side_button_width / 2 + x_shift + 2, row_top(height, side_button_height),
+                  side_button_width, side_button_height, *pictures.help_button_image),
+      quit_button((width / 3) * 2 + width / 3 / 2 - side_button_width / 2 - x_shift,
+                  row_top(height, side_button_height), side_button_width, side_button_height,
+                  *pictures.quit_button_image) {}
+
+SceneEvent Menu::update(const Input& input) {
+  const bool on_a_button =
+      start_button.cursor_collision(input) || help_button.cursor_collision(input) || quit_button.cursor_collision(input);
+  cursor::set(on_a_button ? CursorShape::Hand : CursorShape::Arrow);
+  // The first pressed button ends the frame; the buttons after it keep their scale.
+  if (start_button.update(input)) return SceneEvent::Play;
+  if (help_button.update(input)) return SceneEvent::Help;
+  if (quit_button.update(input)) return SceneEvent::Quit;
+  return SceneEvent::None;
+}
+
+void Menu::draw(SDL_Surface& window) const {
+  picture::draw(window, *background, 0, 0);
+  picture::draw(window, *logo, window.w - logo_width - x_logo_offset, window.h - logo_height - y_logo_offset);
+  // Help and Quit come last so they cover an enlarged Start.
+  start_button.draw(window);
+  help_button.draw(window);
+  quit_button.draw(window);
+}
+
+void load_assets() { pictures = load_pictures(); }
+
+void initialize(int width, int height) {
+  if (!pictures) throw FatalError("the main menu is initialised before its pictures are loaded");
+  menu.emplace(*pictures, width, height);
+}
+
+SceneEvent update(const Input& input) { return current_menu().update(input); }
+
+void draw(SDL_Surface& window) { current_menu().draw(window); }
+
 }  // namespace main_menu

@@ -3,9 +3,36 @@
 #include <SDL.h>
 
 #include "app/input.hpp"
+#include "app/picture.hpp"
 #include "app/scene.hpp"
+#include "screens/button.hpp"
 
 namespace main_menu {
+
+// The menu's pictures as loaded from "Textures/Misc", before any resize.
+struct Pictures {
+  Picture background_image;
+  Picture start_button_image;
+  Picture help_button_image;
+  Picture quit_button_image;
+  Picture logo_image;
+};
+
+// Throws FatalError naming the first picture that is missing or unreadable.
+Pictures load_pictures();
+
+// The menu laid out for one window size; the layout never follows later size changes.
+struct Menu {
+  Picture background;
+  Picture logo;
+  Button start_button;
+  Button help_button;
+  Button quit_button;
+
+  Menu(const Pictures& pictures, int width, int height);
+  SceneEvent update(const Input& input);
+  void draw(SDL_Surface& window) const;
+};
 
 void load_assets();  // start-up, before the window opens
 void initialize(int width, int height);

@@ -1,0 +1,25 @@
+#pragma once
+// Made-up pictures and mouse positions for driving the menu screens without the game's art.
+#include <SDL.h>
+
+#include "app/input.hpp"
+#include "app/picture.hpp"
+
+inline Picture solid_picture(int width, int height, Colour colour) {
+  Picture result = picture::blank(width, height);
+  SDL_FillRect(result.get(), nullptr, SDL_MapRGBA(result->format, colour.r, colour.g, colour.b, 255));
+  return result;
+}
+
+inline Input mouse_at(int x, int y, bool left_button = false) {
+  Input input;
+  input.mouse_x = x;
+  input.mouse_y = y;
+  input.left_button = left_button;
+  return input;
+}
+
+inline bool has_colour(const SDL_Surface& surface, int x, int y, Colour colour) {
+  const SDL_Color seen = picture::pixel_at(surface, x, y);
+  return seen.r == colour.r && seen.g == colour.g && seen.b == colour.b && seen.a == 255;
+}
