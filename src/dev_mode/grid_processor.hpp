@@ -1,13 +1,42 @@
 #pragma once
-// Placeholder until the board evaluator lands.
+// Reads the board as a little program and turns it into the parameter map that the platform
+// game runs with. Three statements lie along rows of blocks: an assignment (Vel or Jump, Equal,
+// an expression), a flag block (Coin, Open, Close), and an If with its condition to its right
+// and its actions in the row below, one column further right.
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/param_map.hpp"
+#include "dev_mode/grid.hpp"
+
+namespace dev_mode {
 
 class GridProcessor {
  public:
-  ParamMap eval_grid(std::ostream& report = std::cout) {
-    report << "{}\n";
-    return {};
-  }
+  explicit GridProcessor(const Grid& grid) : grid(grid) {}
+
+  // Scans the whole board into a new map. Writes each If's two report lines as it runs it,
+  // then the map itself.
+  ParamMap eval_grid(std::ostream& report = std::cout) const;
+
+  // The If statement whose first condition cell is (x, y); writes its two report lines.
+  ParamMap if_chain(int x, int y, std::ostream& report) const;
+
+  // Flags first, then the assignment "name Equal expression", if the list spells one.
+  static ParamMap execute_order(const std::vector<std::string>& names);
+
+  // One token of the block language per name: "Num_2" -> "2", "Equal" -> "==", ...
+  static std::vector<std::string> convert_to_val(const std::vector<std::string>& names);
+
+ private:
+  // The names of consecutive cells from (x, y) to the right, up to the first floor or wall.
+  std::vector<std::string> collect_row(int x, int y) const;
+
+  const Grid& grid;
 };
+
+// "['Vel', 'Equal', 'Num_3']"
+std::string names_text(const std::vector<std::string>& names);
+
+}  // namespace dev_mode

@@ -1,0 +1,112 @@
+#include "dev_mode/dev_scene.hpp"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace dev_mode {
+namespace {
+
+struct PuzzleCell {
+  Cell cell;
+  BlockType type;
+  bool locked;
+};
+
+// The two locked Equals fix the If's condition and action rows in place.
+constexpr std::array<PuzzleCell, 13> starting_puzzle = {{
+    {{0, 0}, BlockType::Num_2, false},
+    {{1, 0}, BlockType::No, false},
+    {{7, 0}, BlockType::Num_2, false},
+    {{8, 0}, BlockType::Minus, false},
+    {{1, 1}, BlockType::If, false},
+    {{3, 1}, BlockType::Equal, true},
+    {{5, 1}, BlockType::Num_1, false},
+    {{8, 1}, BlockType::Num_1, false},
+    {{3, 2}, BlockType::Equal, true},
+    {{5, 2}, BlockType::No, false},
+    {{2, 3}, BlockType::Jump, false},
+    {{4, 3}, BlockType::Num_0, false},
+    {{6, 4}, BlockType::Vel, false},
+}};
+
+// The sides in the order SPACE searches them: clockwise from the top.
+constexpr std::array clockwise = {PlayerDir::Up, PlayerDir::Right, PlayerDir::Down, PlayerDir::Left};
+
+bool holdable(BlockType type) { return type != BlockType::Empty && type != BlockType::No; }
+
+}  // namespace
+
+DevScene::DevScene(Image_storage block_pictures, PlayerImages avatar_pictures)
+    : player(avatar_start.x, avatar_start.y, std::move(avatar_pictures)),
+      grid(grid_size.x, grid_size.y, player, std::move(block_pictures)),
+      processor(grid) {
+  player.grid = &grid;
+  lay_starting_puzzle();
+}
+
+void DevScene::lay_starting_puzzle() {
+  for (const PuzzleCell& placed : starting_puzzle) {
+    grid.set_block(placed.cell.x, placed.cell.y, placed.type);
+    if (placed.locked) grid.lock_block(placed.cell.x, placed.cell.y);
+  }
+}
+
+SceneEvent DevScene::update(SDL_Keycode key, std::ostream& report) {
+  if (key != 0) {
+    handle_key(key, report);
+    player.tick = 0;
+  } else {
+    count_idle_frame();
+  }
+  return key == SDLK_TAB ? SceneEvent::Switch : SceneEvent::None;
+}
+
+void DevScene::handle_key(SDL_Keycode key, std::ostream& report) {
+  switch (key) {
+    case SDLK_w: player.move(PlayerDir::Up); break;
+    case SDLK_s: player.move(PlayerDir::Down); break;
+    case SDLK_d: player.move(PlayerDir::Right); break;
+    case SDLK_a: player.move(PlayerDir::Left); break;
+    case SDLK_e: processor.eval_grid(report); break;
+    case SDLK_UP: try_toggle_selection(PlayerDir::Up); break;
+    case SDLK_DOWN: try_toggle_selection(PlayerDir::Down); break;
+    case SDLK_RIGHT: try_toggle_selection(PlayerDir::Right); break;
+    case SDLK_LEFT: try_toggle_selection(PlayerDir::Left); break;
+    case SDLK_SPACE: {
+      // Clockwise from the current side, so a held block is found first and let go.
+      const auto current = std::ranges::find(clockwise, player.select_dir);
+      const auto start = static_cast<std::size_t>(current == clockwise.end() ? 0 : current - clockwise.begin());
+      for (std::size_t turn = 0; turn < clockwise.size(); ++turn) {
+        if (try_toggle_selection(clockwise[(start + turn) % clockwise.size()])) break;
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+bool DevScene::try_toggle_selection(PlayerDir side) {
+  if (!holdable(player.grid_block(offset_of(side)))) return false;
+  player.selected = !player.selected;
+  player.select_dir = side;
+  return true;
+}
+
+void DevScene::count_idle_frame() {
+  if (player.direction == PlayerDir::Idle) return;
+  if (++player.tick > idle_frames) {
+    player.tick = 0;
+    player.direction = PlayerDir::Idle;
+  }
+}
+
+void DevScene::draw(SDL_Surface& window, const SDL_Surface& badge, const SDL_Surface& hint) const {
+  picture::fill(window, background_colour);
+  picture::draw(window, badge, badge_x, badge_y);
+  const int board_x = static_cast<int>(window.w * 0.05);
+  grid.draw(window, board_x, badge.h + board_gap_below_badge);
+  picture::draw(window, hint, window.w - hint.w - 2 * text_offset, text_offset);
+}
+
+}  // namespace dev_mode

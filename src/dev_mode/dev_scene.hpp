@@ -1,0 +1,54 @@
+#pragma once
+// The rules of the developer scene without its window: the board with the starting puzzle,
+// the avatar on it, the evaluator, and what each frame's key code does. The dev_mode unit
+// adds the badge and the hint and draws it all; the hotfix-board tool drives it headless.
+#include <SDL.h>
+
+#include <iostream>
+
+#include "app/picture.hpp"
+#include "app/scene.hpp"
+#include "dev_mode/dev_player.hpp"
+#include "dev_mode/grid.hpp"
+#include "dev_mode/grid_processor.hpp"
+
+namespace dev_mode {
+
+inline constexpr Cell grid_size{9, 6};
+inline constexpr Cell avatar_start{1, 2};
+// Key-less frames for which the avatar keeps showing its facing before it turns idle.
+inline constexpr int idle_frames = 10;
+
+inline constexpr Colour background_colour{44, 47, 63};
+inline constexpr int badge_x = 10;
+inline constexpr int badge_y = 10;
+inline constexpr int board_gap_below_badge = 20;
+inline constexpr int text_offset = 20;  // margin of the hint
+
+class DevScene {
+ public:
+  // Lays the starting puzzle, with the avatar at its start.
+  DevScene(Image_storage block_pictures, PlayerImages avatar_pictures);
+  DevScene(const DevScene&) = delete;
+  DevScene& operator=(const DevScene&) = delete;
+
+  // One frame with the key code of the last key pressed (0 for none). E writes the
+  // evaluation report; TAB asks the main loop to switch back to the game.
+  SceneEvent update(SDL_Keycode key, std::ostream& report = std::cout);
+
+  // Background, badge, board and hint, placed for a window of the given picture's size.
+  void draw(SDL_Surface& window, const SDL_Surface& badge, const SDL_Surface& hint) const;
+
+  DevPlayer player;
+  Grid grid;
+  GridProcessor processor;
+
+ private:
+  void lay_starting_puzzle();
+  void handle_key(SDL_Keycode key, std::ostream& report);
+  // Takes or lets go of the block on that side, if there is one the avatar may hold.
+  bool try_toggle_selection(PlayerDir side);
+  void count_idle_frame();
+};
+
+}  // namespace dev_mode

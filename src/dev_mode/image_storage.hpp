@@ -1,0 +1,31 @@
+#pragma once
+// The pictures of the code blocks, one per block kind but No, each one cell in size.
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+
+#include "app/picture.hpp"
+#include "dev_mode/block.hpp"
+
+namespace dev_mode {
+
+// The source pictures are 32 pixels a cell, shown four times enlarged.
+inline constexpr int scale = 4;
+inline constexpr int block_size = 32 * scale;
+
+// Loads a PNG and resizes it, nearest pixel, to size x size. A missing file is fatal.
+Picture _img_load_helper(const std::filesystem::path& path, int size);
+
+struct Image_storage {
+  std::map<BlockType, Picture> block_images;
+
+  // The 35 pictures from "Textures/Dev/blocks", each block_size x block_size.
+  static Image_storage load();
+
+  // The picture of the kind; a kind without one (No) shows the floor. Null only for a table
+  // without pictures, as the headless tools use.
+  const SDL_Surface* get_image(BlockType btype) const;
+};
+
+}  // namespace dev_mode
