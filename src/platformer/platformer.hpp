@@ -5,6 +5,7 @@
 #include "app/input.hpp"
 #include "app/param_map.hpp"
 #include "app/scene.hpp"
+#include "platformer/player.hpp"
 
 namespace platformer {
 
@@ -20,5 +21,8 @@ bool level_exists(int level_number);
 void initialize(int width, int height);
 SceneEvent update(SDL_Keycode key, int screen_width, const ParamMap& param, const Input& input);
 void draw(SDL_Surface& window);
+
+// What a frame of play tells the main loop: death first, then the door, then TAB.
+SceneEvent scene_event(const Player& player, SDL_Keycode key);
 
 }  // namespace platformer

@@ -1,0 +1,57 @@
+#pragma once
+// The level: a rectangle of square cells, each with its kind and its own composed picture.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "app/picture.hpp"
+#include "platformer/block_images.hpp"
+
+// Source tiles are 32 pixels, shown four times larger: every cell and the blob are 128 pixels.
+inline constexpr int image_scale = 4;
+inline constexpr int block_size = 32 * image_scale;
+
+enum class BlockType { AIR = 1, GROUND, PLATFORM, SPIKE, COIN, DOOR, NO };
+
+// Level file character to kind; every other character is air.
+extern const std::map<char, BlockType> grid_legend;
+
+struct Block {
+  BlockType type = BlockType::AIR;
+  Picture texture;  // the cell's own picture, composed once per load
+};
+
+// A uniform whole number from low to high inclusive.
+using RandomDraw = std::function<int(int low, int high)>;
+
+class Grid {
+ public:
+  // The tiles must outlive the grid: every cell starts as a copy of tiles.air.
+  Grid(int width, int height, const BlockImages& tiles);
+
+  // Drops every cell and picture and fills the grid with fresh air cells.
+  void regenerate(int width, int height);
+
+  // NO for any position outside the grid.
+  BlockType get_block(std::int64_t x, std::int64_t y) const;
+  // Changes the kind only; the cell keeps its picture until the next bake.
+  void set_block(int x, int y, BlockType block_type);
+
+  // Composes every cell's picture from its kind and its neighbours, drawing the air cells'
+  // decorations from the run's own random source.
+  void bake_textures();
+  void bake_textures(const RandomDraw& draw);
+
+  // Every cell's picture, shifted left by offsetx.
+  void draw(SDL_Surface& win, std::int64_t offsetx) const;
+
+  int width = 0;
+  int height = 0;
+  std::vector<std::vector<Block>> grid;  // rows from the top, cells from the left
+
+ private:
+  const BlockImages* tiles_;
+};

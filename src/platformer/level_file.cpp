@@ -1,0 +1,147 @@
+#include "platformer/level_file.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "app/fatal_error.hpp"
+#include "app/location_helper.hpp"
+
+namespace {
+
+constexpr std::string_view white_space = " \t\v\f";
+
+std::vector<std::string_view> split_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+// Where the text starts once leading white space is skipped, and the trimmed text.
+struct Trimmed {
+  std::size_t offset = 0;
+  std::string_view text;
+};
+
+Trimmed trimmed(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(white_space);
+  if (first == std::string_view::npos) return {line.size(), {}};
+  const std::size_t last = line.find_last_not_of(white_space);
+  return {first, line.substr(first, last - first + 1)};
+}
+
+// An optional sign and decimal digits, nothing else.
+std::optional<std::int64_t> whole_number(std::string_view text, int line, int column, std::string_view what) {
+  std::string_view digits = text;
+  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  // from_chars takes a minus sign but not a plus sign.
+  const std::string_view number = text.front() == '-' ? text : digits;
+  std::int64_t value = 0;
+  if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc{})
+    throw LevelFileError(line, column, "the " + std::string(what) + " " + std::string(text) + " is too large to hold");
+  return value;
+}
+
+std::int64_t header_number(std::string_view line, std::size_t begin, std::size_t end, std::string_view what) {
+  const Trimmed field = trimmed(line.substr(begin, end - begin));
+  const int column = static_cast<int>(begin + field.offset) + 1;
+  const std::optional<std::int64_t> value = whole_number(field.text, 1, column, what);
+  if (!value)
+    throw LevelFileError(1, column,
+                         "the " + std::string(what) + " \"" + std::string(field.text) + "\" is not a whole number");
+  return *value;
+}
+
+std::int64_t magnitude(std::int64_t value) { return value < 0 ? -value : value; }
+
+}  // namespace
+
+LevelFileError::LevelFileError(int line_number, int column_number, const std::string& what)
+    : std::runtime_error(what), line(line_number), column(column_number), problem(what) {}
+
+LevelLayout read_level_text(std::string_view text) {
+  const std::vector<std::string_view> lines = split_lines(text);
+  if (lines.empty()) throw LevelFileError(1, 0, "the file is empty; it must start with the header \"W;H\"");
+
+  const std::string_view header = lines.front();
+  const std::size_t first_separator = header.find(';');
+  if (first_separator == std::string_view::npos)
+    throw LevelFileError(1, 0, "the header must give the width and height as \"W;H\"");
+  const std::size_t second_separator = std::min(header.find(';', first_separator + 1), header.size());
+  const std::int64_t width = header_number(header, 0, first_separator, "width");
+  const std::int64_t height = header_number(header, first_separator + 1, second_separator, "height");
+  if (magnitude(width) > max_level_cells || magnitude(height) > max_level_cells ||
+      (width > 0 && height > 0 && width * height > max_level_cells))
+    throw LevelFileError(1, 0,
+                         "a level of " + std::to_string(width) + " x " + std::to_string(height) +
+                             " cells cannot be held; a level holds at most " + std::to_string(max_level_cells) +
+                             " cells");
+
+  LevelLayout layout{static_cast<int>(width), static_cast<int>(height), {}};
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+    const int line_number = static_cast<int>(k) + 2;
+    const Trimmed column = trimmed(lines[k + 1]);
+    if (static_cast<std::int64_t>(k) >= width) {
+      if (column.text.empty()) continue;
+      throw LevelFileError(line_number, 0,
+                           "a column line beyond the level's width of " + std::to_string(width) + " columns");
+    }
+    if (static_cast<std::int64_t>(column.text.size()) > height)
+      throw LevelFileError(line_number, static_cast<int>(column.offset + static_cast<std::size_t>(std::max<std::int64_t>(height, 0))) + 1,
+                           "the column holds " + std::to_string(column.text.size()) +
+                               " cells, more than the level's height of " + std::to_string(height));
+    layout.columns.emplace_back(column.text);
+  }
+  return layout;
+}
+
+std::string level_problem_report(const std::string& file, const LevelFileError& error) {
+  std::string report = file + ":" + std::to_string(error.line);
+  if (error.column > 0) report += ":" + std::to_string(error.column);
+  return report + ": " + error.problem;
+}
+
+std::string read_level_file(const std::filesystem::path& filename) {
+  std::error_code ignored;
+  std::ifstream file(filename, std::ios::binary);
+  if (!file || std::filesystem::is_directory(filename, ignored))
+    throw FatalError("cannot open level file " + filename.string());
+  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) throw FatalError("cannot read level file " + filename.string());
+  return text;
+}
+
+void load_grid_file(const std::filesystem::path& filename, Grid& grid) {
+  LevelLayout layout;
+  try {
+    layout = read_level_text(read_level_file(filename));
+  } catch (const LevelFileError& error) {
+    throw FatalError(level_problem_report(filename.string(), error));
+  }
+  grid.regenerate(layout.width, layout.height);
+  for (std::size_t x = 0; x < layout.columns.size(); ++x) {
+    const std::string& column = layout.columns[x];
+    for (std::size_t y = 0; y < column.size(); ++y) {
+      const auto kind = grid_legend.find(column[y]);
+      grid.set_block(static_cast<int>(x), static_cast<int>(y),
+                     kind == grid_legend.end() ? BlockType::AIR : kind->second);
+    }
+  }
+  grid.bake_textures();
+}
+
+std::filesystem::path level_file_path(int level) {
+  return location_helper::asset_path({"Levels", "Level" + std::to_string(level) + ".grid"});
+}
+
+void load_level(int level, Grid& grid) { load_grid_file(level_file_path(level), grid); }

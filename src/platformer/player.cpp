@@ -1,0 +1,136 @@
+#include "platformer/player.hpp"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::int64_t platform_band_height = 36;
+constexpr std::int64_t spike_band_top = 82;
+constexpr std::int64_t spike_band_height = 36;
+constexpr std::int64_t coin_inset = 20;
+constexpr std::int64_t coin_side = 88;
+constexpr double still_speed = 0.1;  // slower than this, the slide stops dead
+
+bool any_held(const Input& keys, std::initializer_list<SDL_Scancode> scancodes) {
+  for (SDL_Scancode scancode : scancodes)
+    if (keys.is_held(scancode)) return true;
+  return false;
+}
+
+}  // namespace
+
+WorldRect full_cell(int cx, int cy) {
+  return {std::int64_t{cx} * block_size, std::int64_t{cy} * block_size, block_size, block_size};
+}
+
+WorldRect platform_top_band(int cx, int cy) {
+  return {std::int64_t{cx} * block_size, std::int64_t{cy} * block_size, block_size, platform_band_height};
+}
+
+WorldRect spike_band(int cx, int cy) {
+  return {std::int64_t{cx} * block_size, std::int64_t{cy} * block_size + spike_band_top, block_size,
+          spike_band_height};
+}
+
+WorldRect coin_square(int cx, int cy) {
+  return {std::int64_t{cx} * block_size + coin_inset, std::int64_t{cy} * block_size + coin_inset, coin_side,
+          coin_side};
+}
+
+WorldRect Player::hitbox() const {
+  return {saturating_add(x, hitbox_side_inset), saturating_add(y, hitbox_top_inset), width - 2 * hitbox_side_inset,
+          height - hitbox_top_inset};
+}
+
+void Player::update(const Input& keys, const ParamMap& param, double gravity) {
+  sound_cues.clear();
+  const auto run_factor = static_cast<double>(param.number_or("vel", 1));
+  const auto jump_factor = static_cast<double>(param.number_or("jump", 1));
+
+  if (any_held(keys, {SDL_SCANCODE_W, SDL_SCANCODE_UP, SDL_SCANCODE_SPACE}) && on_ground) {
+    sound(SoundEffect::JUMP, jump_volume);
+    y_vel = -(JUMP * jump_factor);
+  }
+  if (any_held(keys, {SDL_SCANCODE_A, SDL_SCANCODE_LEFT})) {
+    x_vel -= SPEED * run_factor;
+    ++move_counter;
+  }
+  if (any_held(keys, {SDL_SCANCODE_D, SDL_SCANCODE_RIGHT})) {
+    x_vel += SPEED * run_factor;
+    ++move_counter;
+  }
+  y_vel += gravity * jump_factor;
+  if (std::abs(x_vel) < still_speed) x_vel = 0;
+  else x_vel *= SLIDE;
+
+  move_horizontally();
+  move_vertically();
+
+  if (y > VOID) {
+    alive = false;
+    sound(SoundEffect::DEATH, death_volume);
+  }
+  if (y_vel == 0 && x_vel == 0) {
+    ++afk_counter;
+    move_counter = 0;
+    if (afk_counter >= idle_loop_end) afk_counter = idle_loop_start;
+  } else {
+    afk_counter = 0;
+  }
+  if (move_counter >= footstep_frames && on_ground) {
+    sound(SoundEffect::WALK, walk_volume);
+    move_counter = -footstep_frames;
+  }
+  if (on_ground_counter == 1) sound(SoundEffect::FALL, landing_volume);
+}
+
+void Player::move_horizontally() {
+  const WorldRect moved = hitbox().shifted(step_of(x_vel), 0);
+  bool blocked = moved.left < 0 || moved.right() > std::int64_t{grid->width} * block_size;
+  for (int cy = 0; cy < grid->height && !blocked; ++cy) {
+    for (int cx = 0; cx < grid->width && !blocked; ++cx) {
+      const BlockType kind = grid->get_block(cx, cy);
+      blocked = (kind == BlockType::GROUND && moved.overlaps(full_cell(cx, cy))) ||
+                (kind == BlockType::PLATFORM && moved.overlaps(platform_top_band(cx, cy)));
+    }
+  }
+  if (blocked) x_vel = 0;
+  else x = saturating_add(x, step_of(x_vel));
+}
+
+void Player::move_vertically() {
+  const std::int64_t step = step_of(y_vel);
+  // Hazards and pickups are tested where the blob stands now; only the stop looks ahead.
+  const WorldRect current = hitbox();
+  const WorldRect moved = current.shifted(0, step);
+  for (int cy = 0; cy < grid->height; ++cy) {
+    for (int cx = 0; cx < grid->width; ++cx) {
+      const WorldRect cell = full_cell(cx, cy);
+      const BlockType kind = grid->get_block(cx, cy);
+      if (kind == BlockType::SPIKE && current.overlaps(spike_band(cx, cy))) {
+        alive = false;
+        sound(SoundEffect::DEATH, death_volume);
+      }
+      if (kind == BlockType::DOOR && current.overlaps(cell)) win = true;
+      if (kind == BlockType::COIN && current.overlaps(coin_square(cx, cy))) {
+        grid->set_block(cx, cy, BlockType::AIR);
+        ++coin_counter;
+      }
+      const bool from_above = current.bottom() <= cell.top;
+      const bool stops = (kind == BlockType::GROUND && moved.overlaps(cell)) ||
+                         (kind == BlockType::PLATFORM && y_vel > 0 && from_above &&
+                          moved.overlaps(platform_top_band(cx, cy)));
+      if (!stops) continue;
+      if (from_above) {
+        on_ground = true;
+        y = cell.top - height;
+      }
+      y_vel = 0;
+      if (on_ground && on_ground_counter < on_ground_counter_cap) ++on_ground_counter;
+      return;
+    }
+  }
+  y = saturating_add(y, step);
+  on_ground = false;
+  on_ground_counter = 0;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The blob: runs, jumps, lands on ground and platforms, is stopped by walls and ceilings,
+// collects coins, dies on spikes and in the void, and finishes the level at a door. It takes
+// its keys and factors as values and records its sound cues, so a test can drive it frame by
+// frame without a window or a sound device.
+#include <cstdint>
+#include <vector>
+
+#include "app/input.hpp"
+#include "app/param_map.hpp"
+#include "platformer/grid.hpp"
+#include "platformer/world_rect.hpp"
+
+enum class SoundEffect { WALK, FALL, DEATH, JUMP };
+
+// One playback asked for in a frame: which effect, at which volume (0.0 to 1.0).
+struct SoundCue {
+  SoundEffect effect = SoundEffect::WALK;
+  double volume = 0.0;
+  friend bool operator==(const SoundCue&, const SoundCue&) = default;
+};
+
+class Player {
+ public:
+  static constexpr double SPEED = 3;   // run acceleration per frame
+  static constexpr double JUMP = 30;   // jump impulse
+  static constexpr double SLIDE = 0.8; // friction factor per frame
+  static constexpr std::int64_t VOID = 1500;  // dies once y is below this
+
+  static constexpr double jump_volume = 0.2;
+  static constexpr double death_volume = 0.1;
+  static constexpr double walk_volume = 0.1;
+  static constexpr double landing_volume = 0.1;
+
+  static constexpr int on_ground_counter_cap = 150;
+  static constexpr int idle_loop_end = 180;    // the idle count returns from here ...
+  static constexpr int idle_loop_start = 120;  // ... to here, so the idle loop keeps cycling
+  static constexpr int footstep_frames = 10;
+
+  // Hitbox: 16 pixels in from each side of the picture, 36 down from its top.
+  static constexpr std::int64_t hitbox_side_inset = 16;
+  static constexpr std::int64_t hitbox_top_inset = 36;
+
+  // One frame of motion from the held keys and the run and jump factors of param.
+  void update(const Input& keys, const ParamMap& param, double gravity);
+
+  WorldRect hitbox() const;
+
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  std::int64_t width = block_size;
+  std::int64_t height = block_size;
+  double x_vel = 0;
+  double y_vel = 0;
+  bool on_ground = false;
+  bool alive = true;
+  bool win = false;
+  int afk_counter = 0;
+  int on_ground_counter = 0;
+  int move_counter = 0;
+  int coin_counter = 0;
+  Grid* grid = nullptr;  // set by the game scene right after creation
+
+  std::vector<SoundCue> sound_cues;  // the playbacks of the last update, in order
+
+ private:
+  void sound(SoundEffect effect, double volume) { sound_cues.push_back({effect, volume}); }
+  void move_horizontally();
+  void move_vertically();
+};
+
+// Cell areas the blob is tested against, in world pixels.
+WorldRect full_cell(int cx, int cy);
+WorldRect platform_top_band(int cx, int cy);
+WorldRect spike_band(int cx, int cy);
+WorldRect coin_square(int cx, int cy);

@@ -1,0 +1,87 @@
+#include "platformer/player_animation.hpp"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "app/location_helper.hpp"
+
+namespace {
+
+constexpr double fast = 5;          // faster than this, the blob leans into its run
+constexpr int landing_frames = 10;  // the squashed pose shows while the ground count is below this
+constexpr int idle_after = 120;     // motionless frames before the idle loop
+constexpr int idle_half_cycle = 30;
+
+using PoseField = Picture PlayerImages::*;
+
+struct PoseFile {
+  PlayerPose pose;
+  PoseField field;
+  std::string_view file;
+};
+
+constexpr std::array<PoseFile, 12> pose_files{{
+    {PlayerPose::BASE, &PlayerImages::Base, "Rozi.png"},
+    {PlayerPose::IDLE1, &PlayerImages::Idle1, "rozi_idle1.png"},
+    {PlayerPose::IDLE2, &PlayerImages::Idle2, "rozi_idle2.png"},
+    {PlayerPose::RIGHT, &PlayerImages::Right, "rozi_right.png"},
+    {PlayerPose::LEFT, &PlayerImages::Left, "rozi_left.png"},
+    {PlayerPose::JUMP, &PlayerImages::Jump, "rozi_long.png"},
+    {PlayerPose::JUMP_RIGHT, &PlayerImages::Jump_Right, "rozi_right_long.png"},
+    {PlayerPose::JUMP_LEFT, &PlayerImages::Jump_Left, "rozi_left_long.png"},
+    {PlayerPose::FALL, &PlayerImages::Fall, "rozi_fall.png"},
+    {PlayerPose::FALL_RIGHT, &PlayerImages::Fall_Right, "rozi_right_fall.png"},
+    {PlayerPose::FALL_LEFT, &PlayerImages::Fall_Left, "rozi_left_fall.png"},
+    {PlayerPose::LAND, &PlayerImages::Land, "rozi_short.png"},
+}};
+
+// The three poses for leaning right, leaning left, and upright.
+PlayerPose by_lean(double x_vel, PlayerPose right, PlayerPose left, PlayerPose upright) {
+  if (x_vel > fast) return right;
+  if (x_vel < -fast) return left;
+  return upright;
+}
+
+}  // namespace
+
+const SDL_Surface& PlayerImages::of(PlayerPose pose) const {
+  for (const PoseFile& entry : pose_files)
+    if (entry.pose == pose) return *(this->*entry.field);
+  return *Base;
+}
+
+void PlayerImages::convert_to_display_format() {
+  for (const PoseFile& entry : pose_files) this->*entry.field = picture::to_display_format(*(this->*entry.field));
+}
+
+PlayerImages make_player_images(const std::function<Picture(std::string_view file)>& make_picture) {
+  PlayerImages images;
+  for (const PoseFile& entry : pose_files) images.*entry.field = make_picture(entry.file);
+  return images;
+}
+
+PlayerImages load_player_images() {
+  return make_player_images([](std::string_view file) {
+    return picture::load_png_resized(location_helper::asset_path({"Textures", "Adventure", "characters", file}),
+                                     block_size, block_size);
+  });
+}
+
+PlayerPose choose_pose(const Player& player) {
+  if (!player.on_ground) {
+    if (player.y_vel < 0) return by_lean(player.x_vel, PlayerPose::JUMP_RIGHT, PlayerPose::JUMP_LEFT, PlayerPose::JUMP);
+    return by_lean(player.x_vel, PlayerPose::FALL_RIGHT, PlayerPose::FALL_LEFT, PlayerPose::FALL);
+  }
+  if (player.on_ground_counter < landing_frames && std::abs(player.x_vel) < fast) return PlayerPose::LAND;
+  if (player.x_vel > fast) return PlayerPose::RIGHT;
+  if (player.x_vel < -fast) return PlayerPose::LEFT;
+  if (player.afk_counter >= idle_after)
+    return (player.afk_counter / idle_half_cycle) % 2 == 1 ? PlayerPose::IDLE1 : PlayerPose::IDLE2;
+  return PlayerPose::BASE;
+}
+
+void draw(SDL_Surface& win, const Player& player, const PlayerImages& images, std::int64_t offsetx) {
+  picture::draw(win, images.of(choose_pose(player)), screen_coordinate(saturating_sub(player.x, offsetx)),
+                screen_coordinate(player.y));
+}

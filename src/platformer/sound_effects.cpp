@@ -1,0 +1,24 @@
+#include "platformer/sound_effects.hpp"
+
+#include "app/location_helper.hpp"
+
+namespace {
+
+audio::Sound load_effect(std::string_view file) {
+  return audio::load_sound(location_helper::asset_path({"Music", "SoudEffects", file}));
+}
+
+}  // namespace
+
+void SoundEffects::play(const SoundCue& cue) {
+  switch (cue.effect) {
+    case SoundEffect::WALK: audio::play(walk, cue.volume); break;
+    case SoundEffect::FALL: audio::play(fall, cue.volume); break;
+    case SoundEffect::DEATH: audio::play(death, cue.volume); break;
+    case SoundEffect::JUMP: audio::play(jump, cue.volume); break;
+  }
+}
+
+SoundEffects load_sound_effects() {
+  return {load_effect("walk.wav"), load_effect("fall.wav"), load_effect("death.wav"), load_effect("jump.wav")};
+}

@@ -1,0 +1,13 @@
+#pragma once
+// hotfix-level: checks level files and plays them headlessly with the game's own loader and
+// player, so a level's design can be proved winnable without a window.
+//
+//   hotfix-level check FILE...
+//   hotfix-level run FILE [--params MAP] [--inputs FILE] [--frames N] [--trace]
+#include <ostream>
+#include <string>
+#include <vector>
+
+// args without the program name. Exit status: check 0 when every file is ok, else 1; run 0 for
+// a finished run, 1 when the level cannot be loaded; 2 for bad arguments.
+int level_tool_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
