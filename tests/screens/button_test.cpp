@@ -33,23 +33,19 @@ TEST(Button, HitAreaKeepsLeftAndTopEdgesAndDropsRightAndBottom) {
 
 TEST(Button, GrowsToExactlyTheLimitOnTheTenthHoveredFrameAndBackToRestAfterTen) {
   Button button = start_like_button();
-  for (int frame = 1; frame <= 9; ++frame) {
-    button.update(inside);
-    EXPECT_LT(button.scale, 1.2) << frame;
-  }
-  button.update(inside);
-  EXPECT_EQ(button.scale, 1.2);
-  button.update(inside);
-  EXPECT_EQ(button.scale, 1.2);
-
-  for (int frame = 1; frame <= 9; ++frame) {
-    button.update(outside);
-    EXPECT_GT(button.scale, 1.0) << frame;
-  }
-  button.update(outside);
-  EXPECT_EQ(button.scale, 1.0);
-  button.update(outside);
-  EXPECT_EQ(button.scale, 1.0);
+  // Nine frames short of the end, the end exactly on the tenth, and there it stays.
+  auto expect_ten_frames_to = [&](const Input& input, double end) {
+    for (int frame = 1; frame <= 9; ++frame) {
+      button.update(input);
+      EXPECT_NE(button.scale, end) << frame;
+    }
+    for (int frame = 10; frame <= 11; ++frame) {
+      button.update(input);
+      EXPECT_EQ(button.scale, end) << frame;
+    }
+  };
+  expect_ten_frames_to(inside, 1.2);
+  expect_ten_frames_to(outside, 1.0);
 }
 
 TEST(Button, LeftInMidGrowthShrinksFromTheScaleReached) {
