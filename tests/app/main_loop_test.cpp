@@ -14,9 +14,13 @@ namespace {
 
 class MainLoopTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { load_startup_assets(); }
+  // Start-up loading runs once per binary, inside a test so that a failure fails that test.
+  static bool load_once() {
+    static const bool loaded = (load_startup_assets(), true);
+    return loaded;
+  }
 
-  MainLoopTest() : frame(picture::blank(1600, 900)), loop(1600, 900) {
+  MainLoopTest() : assets_loaded(load_once()), frame(picture::blank(1600, 900)), loop(1600, 900) {
     loop.toggle_fullscreen = [this] { ++fullscreen_toggles; };
   }
 
@@ -37,6 +41,7 @@ class MainLoopTest : public testing::Test {
     return audio::music_state().path == music::track_path(track) && audio::music_state().volume == volume;
   }
 
+  bool assets_loaded;
   Picture frame;
   MainLoop loop;
   int fullscreen_toggles = 0;
