@@ -11,8 +11,12 @@
 
 #include "app/picture.hpp"
 
+// Units may hold fonts for the whole run; once the font library has shut down (which frees
+// every face) a late close would touch freed memory, so it is skipped.
 struct FontDeleter {
-  void operator()(TTF_Font* font) const noexcept { TTF_CloseFont(font); }
+  void operator()(TTF_Font* font) const noexcept {
+    if (TTF_WasInit() != 0) TTF_CloseFont(font);
+  }
 };
 using Font = std::unique_ptr<TTF_Font, FontDeleter>;
 

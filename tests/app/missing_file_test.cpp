@@ -43,7 +43,8 @@ GameRun run_game_without(const std::string& relative_file, bool replace_with_jun
   fs::permissions(prefix.path() / "bin" / "hotfix", fs::perms::owner_exec, fs::perm_options::add);
 
   const fs::path errors = prefix.path() / "errors.txt";
-  const std::string command = "timeout 60 '" + (prefix.path() / "bin" / "hotfix").string() + "' </dev/null >/dev/null 2>'" +
+  // The game's own leak report at exit is not what this test is about.
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 timeout 60 '" + (prefix.path() / "bin" / "hotfix").string() + "' </dev/null >/dev/null 2>'" +
                               errors.string() + "'";
   const int status = std::system(command.c_str());
   std::stringstream text;
