@@ -44,7 +44,10 @@ std::string cell_text(const Grid& grid, const DevPlayer& player, int x, int y) {
 
 BoardLayout parse_board(std::string_view text) {
   BoardLayout layout;
-  std::istringstream lines{std::string(text)};
+  // Any line-end convention: a carriage return ends a line too (and "\r\n" leaves a blank one).
+  std::string unified(text);
+  std::ranges::replace(unified, '\r', '\n');
+  std::istringstream lines{unified};
   int line_number = 0;
   for (std::string line; std::getline(lines, line);) {
     ++line_number;

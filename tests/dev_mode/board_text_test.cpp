@@ -1,0 +1,20 @@
+#include "dev_mode/board_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include "board_fixture.hpp"
+
+using dev_mode::BoardTextError;
+using dev_mode::parse_board;
+
+TEST(BoardText, ReadsAnyLineEndAndWritesColumnsLinedUp) {
+  TestBoard board("Equal* .\r\n\r\n@ No*\rArrow_right Locked\n");
+  EXPECT_EQ(board.text(), "Equal*      .\n@           No*\nArrow_right Locked\n");
+  EXPECT_EQ(board.grid.block_at(0, 0), (dev_mode::Block{dev_mode::BlockType::Equal, true}));
+  EXPECT_EQ((dev_mode::Cell{board.player.x, board.player.y}), (dev_mode::Cell{0, 1}));
+}
+
+TEST(BoardText, RejectsWhatIsNotABoard) {
+  for (std::string_view text : {"If . Coins", "If .\n.", "@ .\n. @", "@* .", "if .", "", "\n \n"})
+    EXPECT_THROW(parse_board(text), BoardTextError) << '"' << text << '"';
+}
