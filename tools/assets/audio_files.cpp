@@ -1,0 +1,86 @@
+#include "audio_files.hpp"
+
+#include <lame/lame.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+void write_frames(const std::filesystem::path& path, const std::vector<float>& interleaved, int channels) {
+  std::filesystem::create_directories(path.parent_path());
+  SF_INFO info{};
+  info.samplerate = synth::sample_rate;
+  info.channels = channels;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (file == nullptr) throw std::runtime_error("cannot write " + path.string() + ": " + sf_strerror(nullptr));
+  // Clip rather than wrap any sample beyond full scale.
+  sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+  const auto frames = static_cast<sf_count_t>(interleaved.size() / channels);
+  const sf_count_t written = sf_writef_float(file, interleaved.data(), frames);
+  sf_close(file);
+  if (written != frames) throw std::runtime_error("cannot write all of " + path.string());
+}
+
+std::vector<float> interleave(const synth::Stereo& sound) {
+  std::vector<float> frames(sound.frames() * 2);
+  for (std::size_t n = 0; n < sound.frames(); ++n) {
+    frames[2 * n] = std::clamp(sound.left[n], -1.0f, 1.0f);
+    frames[2 * n + 1] = std::clamp(sound.right[n], -1.0f, 1.0f);
+  }
+  return frames;
+}
+
+struct LameDeleter {
+  void operator()(lame_global_flags* flags) const noexcept { lame_close(flags); }
+};
+struct FileCloser {
+  void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+
+}  // namespace
+
+void write_wav(const std::filesystem::path& path, const synth::Stereo& sound) {
+  write_frames(path, interleave(sound), 2);
+}
+
+void write_wav_mono(const std::filesystem::path& path, const std::vector<float>& sound) {
+  write_frames(path, sound, 1);
+}
+
+void write_mp3(const std::filesystem::path& path, const synth::Stereo& sound, int kilobits_per_second) {
+  std::unique_ptr<lame_global_flags, LameDeleter> lame(lame_init());
+  if (!lame) throw std::runtime_error("cannot start the MP3 encoder");
+  lame_set_in_samplerate(lame.get(), synth::sample_rate);
+  lame_set_out_samplerate(lame.get(), synth::sample_rate);
+  lame_set_num_channels(lame.get(), 2);
+  lame_set_brate(lame.get(), kilobits_per_second);
+  lame_set_quality(lame.get(), 2);
+  lame_set_bWriteVbrTag(lame.get(), 1);  // the info tag carries the encoder delay and padding
+  if (lame_init_params(lame.get()) < 0) throw std::runtime_error("cannot set up the MP3 encoder");
+
+  const std::vector<float> frames = interleave(sound);
+  const int frame_count = static_cast<int>(sound.frames());
+  std::vector<unsigned char> encoded(static_cast<std::size_t>(1.25 * frame_count + 7200));
+  int size = lame_encode_buffer_interleaved_ieee_float(lame.get(), frames.data(), frame_count, encoded.data(),
+                                                       static_cast<int>(encoded.size()));
+  if (size < 0) throw std::runtime_error("cannot encode " + path.string());
+  const int tail = lame_encode_flush(lame.get(), encoded.data() + size, static_cast<int>(encoded.size()) - size);
+  if (tail < 0) throw std::runtime_error("cannot finish " + path.string());
+  encoded.resize(static_cast<std::size_t>(size + tail));
+
+  // The first frame was left blank for the info tag; fill it in now that the length is known.
+  unsigned char tag[2880];
+  const std::size_t tag_size = lame_get_lametag_frame(lame.get(), tag, sizeof tag);
+  if (tag_size > 0 && tag_size <= encoded.size()) std::copy(tag, tag + tag_size, encoded.begin());
+
+  std::filesystem::create_directories(path.parent_path());
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file || std::fwrite(encoded.data(), 1, encoded.size(), file.get()) != encoded.size())
+    throw std::runtime_error("cannot write " + path.string());
+}

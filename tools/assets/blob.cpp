@@ -1,0 +1,157 @@
+#include "blob.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace blob {
+namespace {
+
+const std::filesystem::path folder = "Textures/Adventure/characters";
+
+enum class Eyes { Open, Closed, Squint, Wide };
+enum class Mouth { Smile, Open, Flat, Grin };
+
+// One pose: the body's half-width, height, where its base sits, how far its top leans
+// sideways (positive to the right), where the eyes look, and the face.
+struct Pose {
+  double half_width;
+  int height;
+  int bottom = body_bottom;
+  double lean = 0;
+  int look_x = 0, look_y = 0;
+  Eyes eyes = Eyes::Open;
+  Mouth mouth = Mouth::Smile;
+};
+
+// Half-width of the body at height t (0 at the top, 1 at the base): a dome above a soft,
+// slightly narrowing base.
+double profile(double t) {
+  constexpr double widest = 0.62;
+  const double u = t < widest ? (widest - t) / widest : (t - widest) / (1 - widest) * 0.55;
+  return std::sqrt(std::max(0.0, 1.0 - u * u));
+}
+
+Canvas draw_pose(const Palette& p, const Pose& pose, int size = 32, double centre = 16) {
+  Canvas body(size, size);
+  const int top = pose.bottom - pose.height + 1;
+  const auto row_centre = [&](int y) { return centre + pose.lean * (1.0 - (y - top) / double(pose.height)); };
+  for (int y = top; y <= pose.bottom; ++y) {
+    const double t = (y + 0.5 - top) / pose.height;
+    const double half = pose.half_width * profile(t);
+    const double middle = row_centre(y);
+    for (int x = 0; x < size; ++x) {
+      const double dx = x + 0.5 - middle;
+      if (std::abs(dx) > half) continue;
+      // Light from the upper left: a bright cap, the mid tone, a darker belly and base.
+      Rgba colour = p["blob"];
+      if (t > 0.78 || dx > half - 1.6) colour = p["blob_dark"];
+      else if (t < 0.35 && dx < half * 0.2) colour = p["blob_light"];
+      body.set(x, y, colour);
+    }
+  }
+  // Ink outline on the body's own edge pixels, so the outline stays inside the hitbox.
+  const Canvas shape = body;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      if (shape.at(x, y).a &&
+          (!shape.at(x - 1, y).a || !shape.at(x + 1, y).a || !shape.at(x, y - 1).a || y == pose.bottom))
+        body.set(x, y, y == pose.bottom ? p["blob_deep"] : p["ink"]);
+  for (int y = 0; y < size; ++y)
+    if (y == pose.bottom)
+      for (int x = 0; x < size; ++x)
+        if (shape.at(x, y).a && (!shape.at(x - 1, y).a || !shape.at(x + 1, y).a)) body.set(x, y, p["ink"]);
+
+  // A shine on the cap.
+  const int shine_y = top + std::max(2, pose.height / 6);
+  const int shine_x = static_cast<int>(std::lround(row_centre(shine_y) - pose.half_width * 0.5));
+  body.set(shine_x, shine_y, p["white"]);
+  body.set(shine_x + 1, shine_y - 1, p["white"]);
+  body.set(shine_x, shine_y + 1, p["blob_light"]);
+
+  // The face.
+  const int eye_y = top + static_cast<int>(pose.height * 0.38) + pose.look_y;
+  const int face_x = static_cast<int>(std::lround(row_centre(eye_y))) + pose.look_x;
+  const int spread = pose.half_width > 10 ? 4 : 3;
+  for (int side : {-1, 1}) {
+    const int x = side < 0 ? face_x - spread - 1 : face_x + spread - 1;
+    switch (pose.eyes) {
+      case Eyes::Open:
+        body.fill_rect(x, eye_y, 2, 3, p["ink"]);
+        body.set(x, eye_y, p["white"]);
+        break;
+      case Eyes::Wide:
+        body.fill_rect(x - 1, eye_y - 1, 3, 4, p["white"]);
+        body.fill_rect(x, eye_y, 2, 2, p["ink"]);
+        break;
+      case Eyes::Closed:
+        body.fill_rect(x - 1, eye_y + 2, 3, 1, p["ink"]);
+        break;
+      case Eyes::Squint:  // ^ ^
+        body.fill_rect(x, eye_y, 1, 1, p["ink"]);
+        body.set(x - 1, eye_y + 1, p["ink"]);
+        body.set(x + 1, eye_y + 1, p["ink"]);
+        break;
+    }
+    body.set(side < 0 ? x - 1 : x + 2, eye_y + 3, p["cheek"]);
+    body.set(side < 0 ? x - 2 : x + 3, eye_y + 3, p["cheek"]);
+  }
+  const int mouth_y = eye_y + 4;
+  switch (pose.mouth) {
+    case Mouth::Smile:
+      body.fill_rect(face_x - 1, mouth_y + 1, 2, 1, p["ink"]);
+      body.set(face_x - 2, mouth_y, p["ink"]);
+      body.set(face_x + 1, mouth_y, p["ink"]);
+      break;
+    case Mouth::Grin:
+      body.fill_rect(face_x - 2, mouth_y, 4, 1, p["ink"]);
+      body.fill_rect(face_x - 1, mouth_y + 1, 2, 1, p["blob_deep"]);
+      break;
+    case Mouth::Open:
+      body.fill_rect(face_x - 1, mouth_y, 2, 2, p["blob_deep"]);
+      body.fill_rect(face_x - 1, mouth_y, 2, 1, p["ink"]);
+      break;
+    case Mouth::Flat:
+      body.fill_rect(face_x - 1, mouth_y, 2, 1, p["ink"]);
+      break;
+  }
+  return body;
+}
+
+}  // namespace
+
+void make(const ArtSources& art, PictureList& out) {
+  const Palette& p = art.palette;
+  const auto add = [&](const char* name, const Pose& pose) {
+    out.push_back({folder / name, draw_pose(p, pose)});
+  };
+  const auto add_mirrored = [&](const char* right_name, const char* left_name, Pose pose) {
+    add(right_name, pose);
+    pose.lean = -pose.lean;
+    pose.look_x = -pose.look_x;
+    out.push_back({folder / left_name, draw_pose(p, pose)});
+  };
+  add("Rozi.png", {.half_width = 11, .height = 19});
+  // Idle: breathing in (a little taller, eyes open) and out (wider, eyes shut), a gentle loop.
+  add("rozi_idle2.png", {.half_width = 10.5, .height = 20, .look_y = -1});
+  add("rozi_idle1.png", {.half_width = 11.5, .height = 18, .eyes = Eyes::Closed, .mouth = Mouth::Flat});
+  add_mirrored("rozi_right.png", "rozi_left.png",
+               {.half_width = 11, .height = 18, .lean = 4, .look_x = 2, .mouth = Mouth::Grin});
+  // Rising: stretched tall and thin, looking up.
+  add("rozi_long.png", {.half_width = 8.5, .height = 22, .bottom = 30, .look_y = -1, .mouth = Mouth::Open});
+  add_mirrored("rozi_right_long.png", "rozi_left_long.png",
+               {.half_width = 8.5, .height = 22, .bottom = 30, .lean = 3, .look_x = 1, .look_y = -1,
+                .mouth = Mouth::Open});
+  // Falling: a little wider, eyes wide, bracing for the ground.
+  add("rozi_fall.png", {.half_width = 11.5, .height = 19, .bottom = 30, .look_y = 1, .eyes = Eyes::Wide,
+                        .mouth = Mouth::Open});
+  add_mirrored("rozi_right_fall.png", "rozi_left_fall.png",
+               {.half_width = 11.5, .height = 19, .bottom = 30, .lean = -3, .look_x = 1, .look_y = 1,
+                .eyes = Eyes::Wide, .mouth = Mouth::Open});
+  // Landing: squashed flat and wide.
+  add("rozi_short.png", {.half_width = 12, .height = 13, .eyes = Eyes::Squint, .mouth = Mouth::Grin});
+
+  // The window icon: the same blob filling its square.
+  out.push_back({"Textures/Misc/icon.png", draw_pose(p, {.half_width = 14, .height = 27, .bottom = 30})});
+}
+
+}  // namespace blob

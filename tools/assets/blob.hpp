@@ -1,0 +1,13 @@
+#pragma once
+// The blob of the platform game (Textures/Adventure/characters), its twelve poses, and the
+// window icon (Textures/Misc/icon.png), its face.
+#include "art_sources.hpp"
+
+namespace blob {
+
+// The player's hitbox in source pixels: the body never leaves it.
+inline constexpr int body_left = 4, body_right = 27, body_top = 9, body_bottom = 31;
+
+void make(const ArtSources& art, PictureList& out);
+
+}  // namespace blob

@@ -1,0 +1,170 @@
+#include "canvas.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+Rgba with_alpha(Rgba colour, int alpha) {
+  colour.a = static_cast<std::uint8_t>(std::clamp(alpha, 0, 255));
+  return colour;
+}
+
+Rgba mix(Rgba a, Rgba b, double amount) {
+  const auto channel = [amount](std::uint8_t from, std::uint8_t to) {
+    return static_cast<std::uint8_t>(std::lround(from + (to - from) * std::clamp(amount, 0.0, 1.0)));
+  };
+  return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+Canvas::Canvas(int width, int height, Rgba fill)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
+
+Rgba Canvas::at(int x, int y) const {
+  return contains(x, y) ? pixels_[static_cast<std::size_t>(y) * width_ + x] : transparent;
+}
+
+void Canvas::set(int x, int y, Rgba colour) {
+  if (contains(x, y)) pixels_[static_cast<std::size_t>(y) * width_ + x] = colour;
+}
+
+void Canvas::blend(int x, int y, Rgba colour) {
+  if (!contains(x, y) || colour.a == 0) return;
+  Rgba& under = pixels_[static_cast<std::size_t>(y) * width_ + x];
+  if (colour.a == 255 || under.a == 0) {
+    under = colour;
+    return;
+  }
+  // Straight-alpha "over".
+  const double top = colour.a / 255.0;
+  const double bottom = under.a / 255.0 * (1.0 - top);
+  const double out = top + bottom;
+  const auto channel = [&](std::uint8_t over, std::uint8_t below) {
+    return static_cast<std::uint8_t>(std::lround((over * top + below * bottom) / out));
+  };
+  under = {channel(colour.r, under.r), channel(colour.g, under.g), channel(colour.b, under.b),
+           static_cast<std::uint8_t>(std::lround(out * 255.0))};
+}
+
+void Canvas::fill_rect(int x, int y, int width, int height, Rgba colour) {
+  for (int row = y; row < y + height; ++row)
+    for (int column = x; column < x + width; ++column) blend(column, row, colour);
+}
+
+void Canvas::fill_ellipse(double cx, double cy, double rx, double ry, Rgba colour) {
+  if (rx <= 0 || ry <= 0) return;
+  for (int row = static_cast<int>(std::floor(cy - ry)); row <= static_cast<int>(std::ceil(cy + ry)); ++row) {
+    for (int column = static_cast<int>(std::floor(cx - rx)); column <= static_cast<int>(std::ceil(cx + rx));
+         ++column) {
+      const double dx = (column + 0.5 - cx) / rx;
+      const double dy = (row + 0.5 - cy) / ry;
+      if (dx * dx + dy * dy <= 1.0) blend(column, row, colour);
+    }
+  }
+}
+
+void Canvas::line(int x0, int y0, int x1, int y1, Rgba colour) {
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int step_x = x0 < x1 ? 1 : -1, step_y = y0 < y1 ? 1 : -1;
+  int error = dx + dy;
+  while (true) {
+    blend(x0, y0, colour);
+    if (x0 == x1 && y0 == y1) return;
+    const int doubled = 2 * error;
+    if (doubled >= dy) {
+      error += dy;
+      x0 += step_x;
+    }
+    if (doubled <= dx) {
+      error += dx;
+      y0 += step_y;
+    }
+  }
+}
+
+void Canvas::draw(const Canvas& source, int x, int y) {
+  for (int row = 0; row < source.height(); ++row)
+    for (int column = 0; column < source.width(); ++column) blend(x + column, y + row, source.at(column, row));
+}
+
+void Canvas::replace(Rgba from, Rgba to) {
+  std::replace(pixels_.begin(), pixels_.end(), from, to);
+}
+
+void Canvas::outline(Rgba colour) {
+  const Canvas before = *this;
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      if (before.at(x, y).a != 0) continue;
+      if (before.at(x - 1, y).a || before.at(x + 1, y).a || before.at(x, y - 1).a || before.at(x, y + 1).a)
+        set(x, y, colour);
+    }
+  }
+}
+
+Canvas Canvas::enlarged(int factor) const {
+  Canvas result(width_ * factor, height_ * factor);
+  for (int y = 0; y < result.height_; ++y)
+    for (int x = 0; x < result.width_; ++x) result.set(x, y, at(x / factor, y / factor));
+  return result;
+}
+
+Canvas Canvas::mirrored() const {
+  Canvas result(width_, height_);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) result.set(width_ - 1 - x, y, at(x, y));
+  return result;
+}
+
+Canvas Canvas::turned_ccw(int quarter_turns) const {
+  Canvas result = *this;
+  for (int turn = 0; turn < ((quarter_turns % 4) + 4) % 4; ++turn) {
+    Canvas turned(result.height_, result.width_);
+    // Counter-clockwise: the top row becomes the left column, read bottom to top.
+    for (int y = 0; y < result.height_; ++y)
+      for (int x = 0; x < result.width_; ++x) turned.set(y, result.width_ - 1 - x, result.at(x, y));
+    result = std::move(turned);
+  }
+  return result;
+}
+
+Canvas Canvas::cropped(int x, int y, int width, int height) const {
+  Canvas result(width, height);
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column) result.set(column, row, at(x + column, y + row));
+  return result;
+}
+
+Canvas canvas_from_surface(SDL_Surface& surface) {
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (converted == nullptr) throw std::runtime_error(std::string("cannot convert text: ") + SDL_GetError());
+  Canvas result(converted->w, converted->h);
+  SDL_LockSurface(converted);
+  for (int y = 0; y < converted->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(converted->pixels) + static_cast<std::ptrdiff_t>(y) * converted->pitch;
+    for (int x = 0; x < converted->w; ++x) result.set(x, y, {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]});
+  }
+  SDL_UnlockSurface(converted);
+  SDL_FreeSurface(converted);
+  return result;
+}
+
+void save_png(const Canvas& canvas, const std::filesystem::path& path) {
+  std::filesystem::create_directories(path.parent_path());
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(canvas.pixels().size() * 4);
+  for (const Rgba& pixel : canvas.pixels()) {
+    // Fully transparent pixels are stored as zero so identical pictures give identical files.
+    const Rgba stored = pixel.a == 0 ? transparent : pixel;
+    bytes.insert(bytes.end(), {stored.r, stored.g, stored.b, stored.a});
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), canvas.width(), canvas.height(), 32,
+                                                            canvas.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) throw std::runtime_error(std::string("cannot wrap a picture: ") + SDL_GetError());
+  const int status = IMG_SavePNG(surface, path.c_str());
+  SDL_FreeSurface(surface);
+  if (status != 0) throw std::runtime_error("cannot write " + path.string() + ": " + IMG_GetError());
+}

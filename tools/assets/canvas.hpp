@@ -1,0 +1,64 @@
+#pragma once
+// A plain RGBA pixel buffer that every generated picture is drawn on: pixel-exact drawing,
+// straight-alpha blending, nearest-pixel enlarging, and PNG writing through SDL2_image.
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+struct Rgba {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+
+inline constexpr Rgba transparent{0, 0, 0, 0};
+
+// The same colour at another opacity (0 to 255).
+Rgba with_alpha(Rgba colour, int alpha);
+// A blend of two colours: amount 0 gives a, 1 gives b.
+Rgba mix(Rgba a, Rgba b, double amount);
+
+class Canvas {
+ public:
+  Canvas() = default;
+  Canvas(int width, int height, Rgba fill = transparent);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+  Rgba at(int x, int y) const;
+  // Both clip silently, so shapes may run over the edges.
+  void set(int x, int y, Rgba colour);
+  void blend(int x, int y, Rgba colour);
+
+  void fill_rect(int x, int y, int width, int height, Rgba colour);
+  // Pixels whose centres lie inside the ellipse.
+  void fill_ellipse(double cx, double cy, double rx, double ry, Rgba colour);
+  void line(int x0, int y0, int x1, int y1, Rgba colour);
+  // Draws another canvas with its top-left corner at (x, y), blended by its alpha.
+  void draw(const Canvas& source, int x, int y);
+  // Replaces colour `from` by `to` everywhere (for recolouring shared shapes).
+  void replace(Rgba from, Rgba to);
+  // Paints `colour` on every transparent pixel that touches an opaque one side-on.
+  void outline(Rgba colour);
+
+  Canvas enlarged(int factor) const;
+  Canvas mirrored() const;
+  // A quarter turn counter-clockwise, quarter_turns times.
+  Canvas turned_ccw(int quarter_turns) const;
+  Canvas cropped(int x, int y, int width, int height) const;
+
+  const std::vector<Rgba>& pixels() const { return pixels_; }
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<Rgba> pixels_;
+};
+
+// A copy of an SDL surface (any format) as a canvas, e.g. text rendered by SDL2_ttf.
+Canvas canvas_from_surface(SDL_Surface& surface);
+
+// Writes the canvas as an RGBA PNG, creating the folder. Throws std::runtime_error on failure.
+void save_png(const Canvas& canvas, const std::filesystem::path& path);

@@ -1,0 +1,11 @@
+#pragma once
+// Developer mode's code blocks, floor, arrow and overlays (Textures/Dev/blocks) and its badge.
+#include "art_sources.hpp"
+
+namespace code_blocks {
+
+inline constexpr int tile_size = 32;
+
+void make(const ArtSources& art, PictureList& out);
+
+}  // namespace code_blocks

@@ -1,0 +1,96 @@
+// hotfix-assets: writes the game's whole asset tree (Textures/ and Music/) from the sources in
+// tools/assets: the palette, font and pixel grids of art/, the drawing code, the scores of
+// music/ and the synthesiser.
+//
+//   hotfix-assets <asset root> <tools/assets folder>
+//
+// Everything is made in a staging folder first and then renamed into place file by file, so a
+// game (or a second build) reading the tree never sees a half-written file.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "art_sources.hpp"
+#include "audio_files.hpp"
+#include "avatar.hpp"
+#include "blob.hpp"
+#include "code_blocks.hpp"
+#include "score.hpp"
+#include "screens.hpp"
+#include "sound_effects.hpp"
+#include "terrain.hpp"
+#include "ttf_text.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Music {
+  const char* score;
+  const char* file;
+};
+constexpr Music themes[] = {{"menu.txt", "Music/Musik/AmbientMenu.wav"},
+                            {"platformer.txt", "Music/Musik/AmbientPlatformer.mp3"},
+                            {"developer.txt", "Music/Musik/AmbientDeveloper.wav"}};
+
+void move_into_place(const fs::path& staging, const fs::path& root) {
+  for (const auto& entry : fs::recursive_directory_iterator(staging)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path target = root / fs::relative(entry.path(), staging);
+    fs::create_directories(target.parent_path());
+    fs::rename(entry.path(), target);
+  }
+}
+
+void generate(const fs::path& root, const fs::path& sources, const fs::path& staging) {
+  const ArtSources art = ArtSources::load(sources / "art");
+  TtfText text;
+  PictureList pictures;
+  terrain::make(art, pictures);
+  blob::make(art, pictures);
+  code_blocks::make(art, pictures);
+  avatar::make(art, pictures);
+  screens::make(art, text, pictures);
+  for (const MadePicture& picture : pictures) save_png(picture.canvas, staging / picture.path);
+
+  for (const sound_effects::Effect& effect : sound_effects::make())
+    write_wav_mono(staging / effect.path, effect.samples);
+  for (const Music& theme : themes) {
+    const synth::Stereo loop = render_score(parse_score(sources / "music" / theme.score));
+    const fs::path file = staging / theme.file;
+    if (file.extension() == ".mp3") write_mp3(file, loop);
+    else write_wav(file, loop);
+  }
+  move_into_place(staging, root);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <asset root> <tools/assets folder>\n", argv[0]);
+    return 2;
+  }
+  const fs::path root = argv[1];
+  const fs::path staging = root / (".assets-staging-" + std::to_string(getpid()));
+  int status = 0;
+  if (TTF_Init() != 0) {
+    std::fprintf(stderr, "hotfix-assets: cannot start font rendering: %s\n", TTF_GetError());
+    return 1;
+  }
+  try {
+    generate(root, argv[2], staging);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "hotfix-assets: %s\n", error.what());
+    status = 1;
+  }
+  std::error_code ignored;
+  fs::remove_all(staging, ignored);
+  TTF_Quit();
+  return status;
+}

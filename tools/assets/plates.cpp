@@ -1,0 +1,19 @@
+#include "plates.hpp"
+
+Canvas plate(const ArtSources& art, int width, int height, std::string_view text, PlateColours colours,
+             int text_scale) {
+  const Palette& p = art.palette;
+  const int lip = height >= 24 ? 3 : 1;
+  Canvas canvas(width, height);
+  canvas.fill_rect(1, 0, width - 2, height, p["ink"]);
+  canvas.fill_rect(0, 1, width, height - 2, p["ink"]);
+  canvas.fill_rect(1, 1, width - 2, height - 2, colours.dark);
+  canvas.fill_rect(1, 1, width - 2, height - 2 - lip, colours.face);
+  canvas.fill_rect(2, 1, width - 4, 1, colours.light);
+  canvas.fill_rect(1, 2, 1, height - 4 - lip, colours.light);
+  const int text_x = (width - art.font.text_width(text, text_scale)) / 2;
+  const int text_y = (height - lip - PixelFont::glyph_height * text_scale) / 2;
+  art.font.draw(canvas, text_x, text_y + text_scale, text, colours.dark, text_scale);
+  art.font.draw(canvas, text_x, text_y, text, p["white"], text_scale);
+  return canvas;
+}
