@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <memory>
+#include <set>
 
 #include "app/fatal_error.hpp"
 
@@ -26,6 +27,13 @@ bool family_matches(FcPattern* font, const std::string& wanted) {
     if (family_key(reinterpret_cast<const char*>(name)) == wanted) return true;
   }
   return false;
+}
+
+// Every font opened and not yet closed. Never destroyed, so that fonts released by static
+// destructors at exit can still look themselves up.
+std::set<TTF_Font*>& open_fonts() {
+  static auto* fonts = new std::set<TTF_Font*>;
+  return *fonts;
 }
 
 }  // namespace
@@ -82,7 +90,13 @@ Font open_font(std::string_view family, int size) {
   const std::filesystem::path file = font_file(family);
   TTF_Font* font = TTF_OpenFont(file.c_str(), size);
   if (font == nullptr) throw FatalError("cannot open font " + file.string() + ": " + TTF_GetError());
+  open_fonts().insert(font);
   return Font(font);
+}
+
+void close_all_fonts() {
+  for (TTF_Font* font : open_fonts()) TTF_CloseFont(font);
+  open_fonts().clear();
 }
 
 Picture render_text(TTF_Font& font, std::string_view text, Colour colour) {
@@ -94,3 +108,7 @@ Picture render_text(TTF_Font& font, std::string_view text, Colour colour) {
 }
 
 }  // namespace fonts
+
+void FontDeleter::operator()(TTF_Font* font) const noexcept {
+  if (fonts::open_fonts().erase(font) != 0) TTF_CloseFont(font);
+}

@@ -11,12 +11,9 @@
 
 #include "app/picture.hpp"
 
-// Units may hold fonts for the whole run; once the font library has shut down (which frees
-// every face) a late close would touch freed memory, so it is skipped.
+// Closes a font unless close_all_fonts() already has.
 struct FontDeleter {
-  void operator()(TTF_Font* font) const noexcept {
-    if (TTF_WasInit() != 0) TTF_CloseFont(font);
-  }
+  void operator()(TTF_Font* font) const noexcept;
 };
 using Font = std::unique_ptr<TTF_Font, FontDeleter>;
 
@@ -34,6 +31,10 @@ std::filesystem::path find_family(std::string_view family);
 std::filesystem::path font_file(std::string_view family);
 
 Font open_font(std::string_view family, int size);
+
+// Units may hold fonts for the whole run; the media libraries close every font still open
+// right before the font library shuts down, and a later release of the Font does nothing.
+void close_all_fonts();
 
 // One line of text, anti-aliased, on a transparent background.
 Picture render_text(TTF_Font& font, std::string_view text, Colour colour);

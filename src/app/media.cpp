@@ -9,6 +9,7 @@
 #include "app/audio.hpp"
 #include "app/cursor.hpp"
 #include "app/fatal_error.hpp"
+#include "app/fonts.hpp"
 
 MediaLibraries::MediaLibraries() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
@@ -22,6 +23,7 @@ MediaLibraries::MediaLibraries() {
 MediaLibraries::~MediaLibraries() {
   audio::close_device();
   cursor::release();
+  fonts::close_all_fonts();
   TTF_Quit();
   IMG_Quit();
   SDL_Quit();
