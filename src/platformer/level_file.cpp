@@ -62,7 +62,7 @@ std::int64_t header_number(std::string_view line, std::size_t begin, std::size_t
   return *value;
 }
 
-std::int64_t magnitude(std::int64_t value) { return value < 0 ? -value : value; }
+bool within_limit(std::int64_t side) { return side >= -max_level_cells && side <= max_level_cells; }
 
 }  // namespace
 
@@ -80,7 +80,7 @@ LevelLayout read_level_text(std::string_view text) {
   const std::size_t second_separator = std::min(header.find(';', first_separator + 1), header.size());
   const std::int64_t width = header_number(header, 0, first_separator, "width");
   const std::int64_t height = header_number(header, first_separator + 1, second_separator, "height");
-  if (magnitude(width) > max_level_cells || magnitude(height) > max_level_cells ||
+  if (!within_limit(width) || !within_limit(height) ||
       (width > 0 && height > 0 && width * height > max_level_cells))
     throw LevelFileError(1, 0,
                          "a level of " + std::to_string(width) + " x " + std::to_string(height) +
@@ -96,19 +96,23 @@ LevelLayout read_level_text(std::string_view text) {
       throw LevelFileError(line_number, 0,
                            "a column line beyond the level's width of " + std::to_string(width) + " columns");
     }
-    if (static_cast<std::int64_t>(column.text.size()) > height)
-      throw LevelFileError(line_number, static_cast<int>(column.offset + static_cast<std::size_t>(std::max<std::int64_t>(height, 0))) + 1,
+    const auto cells = static_cast<std::int64_t>(column.text.size());
+    if (cells > 0 && cells > height) {
+      const std::int64_t first_extra_cell = static_cast<std::int64_t>(column.offset) + std::max<std::int64_t>(height, 0);
+      throw LevelFileError(line_number, static_cast<int>(first_extra_cell) + 1,
                            "the column holds " + std::to_string(column.text.size()) +
                                " cells, more than the level's height of " + std::to_string(height));
+    }
     layout.columns.emplace_back(column.text);
   }
   return layout;
 }
 
 std::string level_problem_report(const std::string& file, const LevelFileError& error) {
-  std::string report = file + ":" + std::to_string(error.line);
-  if (error.column > 0) report += ":" + std::to_string(error.column);
-  return report + ": " + error.problem;
+  std::string report = file;
+  report.append(":").append(std::to_string(error.line));
+  if (error.column > 0) report.append(":").append(std::to_string(error.column));
+  return report.append(": ").append(error.problem);
 }
 
 std::string read_level_file(const std::filesystem::path& filename) {
@@ -140,8 +144,8 @@ void load_grid_file(const std::filesystem::path& filename, Grid& grid) {
   grid.bake_textures();
 }
 
-std::filesystem::path level_file_path(int level) {
-  return location_helper::asset_path({"Levels", "Level" + std::to_string(level) + ".grid"});
-}
+std::string level_file_name(int level) { return "Level" + std::to_string(level) + ".grid"; }
+
+std::filesystem::path level_file_path(int level) { return location_helper::asset_path({"Levels", level_file_name(level)}); }
 
 void load_level(int level, Grid& grid) { load_grid_file(level_file_path(level), grid); }

@@ -43,7 +43,8 @@ std::string level_problem_report(const std::string& file, const LevelFileError& 
 // untouched then.
 void load_grid_file(const std::filesystem::path& filename, Grid& grid);
 
-// "Levels/Level<n>.grid" under the asset root.
+// "Level<n>.grid", in the folder "Levels" under the asset root.
+std::string level_file_name(int level);
 std::filesystem::path level_file_path(int level);
 void load_level(int level, Grid& grid);
 

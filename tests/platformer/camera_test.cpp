@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "platformer/camera.hpp"
+#include "platformer/platformer.hpp"
+
+namespace {
+
+constexpr int screen = 1600;
+
+std::vector<std::int64_t> camera_path(std::int64_t camx, std::int64_t player_x, int grid_width, int frames) {
+  std::vector<std::int64_t> path;
+  for (int frame = 0; frame < frames; ++frame) {
+    camx = follow_camera(camx, player_x, 128, grid_width, screen);
+    path.push_back(camx);
+  }
+  return path;
+}
+
+TEST(Camera, CatchesUpHalfTheWayEachFrameAfterARestart) {
+  EXPECT_EQ(camera_path(4616, 0, 100, 5), (std::vector<std::int64_t>{2116, 866, 241, 0, 0}));
+}
+
+TEST(Camera, AimsThreeCellsLeftOfTheBlob) {
+  std::int64_t camx = 0;
+  for (int frame = 0; frame < 60; ++frame) camx = follow_camera(camx, 5000, 128, 100, screen);
+  EXPECT_EQ(camx, 5000 - 384 - 1) << "halving toward the aim truncates, so it settles a pixel short";
+}
+
+TEST(Camera, NarrowLevelsHugTheRightEdge) {
+  EXPECT_EQ(camera_path(0, 0, 10, 3), (std::vector<std::int64_t>{-320, -320, -320}));
+  EXPECT_EQ(camera_path(500, 900, 12, 3), (std::vector<std::int64_t>{-64, -64, -64}));
+  for (std::int64_t x : {0, 200, 1000, 1500}) {
+    const std::int64_t camx = camera_path(0, x, 13, 30).back();
+    EXPECT_GE(camx, 0);
+    EXPECT_LE(camx, 64);
+  }
+}
+
+TEST(Camera, NeverPassesTheWorldsRightEdge) {
+  EXPECT_EQ(camera_path(0, 12800, 100, 100).back(), 11200);
+  EXPECT_EQ(camera_path(11200, std::numeric_limits<std::int64_t>::max(), 100, 3).back(), 11200);
+  EXPECT_EQ(camera_path(0, std::numeric_limits<std::int64_t>::min(), 100, 3).back(), 0);
+}
+
+struct EventCase {
+  const char* name;
+  bool alive, win;
+  SDL_Keycode key;
+  SceneEvent event;
+};
+
+class SceneEventPriority : public testing::TestWithParam<EventCase> {};
+
+TEST_P(SceneEventPriority, DeathThenDoorThenTab) {
+  Player player;
+  player.alive = GetParam().alive;
+  player.win = GetParam().win;
+  EXPECT_EQ(platformer::scene_event(player, GetParam().key), GetParam().event);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, SceneEventPriority,
+                         testing::Values(EventCase{"Nothing", true, false, 0, SceneEvent::None},
+                                         EventCase{"OtherKey", true, false, SDLK_SPACE, SceneEvent::None},
+                                         EventCase{"Tab", true, false, SDLK_TAB, SceneEvent::Switch},
+                                         EventCase{"DoorBeatsTab", true, true, SDLK_TAB, SceneEvent::Next},
+                                         EventCase{"DeathBeatsDoor", false, true, SDLK_TAB, SceneEvent::Bsod},
+                                         EventCase{"Death", false, false, 0, SceneEvent::Bsod}),
+                         [](const testing::TestParamInfo<EventCase>& info) { return info.param.name; });
+
+}  // namespace

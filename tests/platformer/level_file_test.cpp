@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "app/fatal_error.hpp"
+#include "level_fixture.hpp"
+#include "platformer/level_file.hpp"
+#include "support/media_fixture.hpp"
+
+namespace {
+
+Grid load_text(const std::string& text) {
+  TempDir dir;
+  Grid grid(1, 1, plain_tiles());
+  load_grid_file(dir.write("Level.grid", text), grid);
+  return grid;
+}
+
+// The rows of a loaded grid as seen on screen, for comparing whole layouts at a glance.
+std::vector<std::string> rows_of(const Grid& grid) {
+  const std::string letters = "AGPSCD";
+  std::vector<std::string> rows;
+  for (int y = 0; y < grid.height; ++y) {
+    std::string row;
+    for (int x = 0; x < grid.width; ++x) row += letters[static_cast<int>(grid.get_block(x, y)) - 1];
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(LevelFile, ColumnsOfTheFileAreTheLevelTurnedOnItsSide) {
+  const Grid grid = load_text("3;4\nAAGG\nACAG\nAADG\n");
+  EXPECT_EQ(grid.width, 3);
+  EXPECT_EQ(grid.height, 4);
+  EXPECT_EQ(rows_of(grid), (std::vector<std::string>{"AAA", "ACA", "GAD", "GGG"}));
+}
+
+struct LayoutCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> rows;
+};
+
+class LevelLayoutCase : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(LevelLayoutCase, Loads) { EXPECT_EQ(rows_of(load_text(GetParam().text)), GetParam().rows); }
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelFile, LevelLayoutCase,
+    testing::Values(
+        LayoutCase{"CrLfLineEnds", "2;2\r\nAG\r\nGA\r\n", {"AG", "GA"}},
+        LayoutCase{"CrLineEnds", "2;2\rAG\rGA", {"AG", "GA"}},
+        LayoutCase{"MixedLineEnds", "2;2\nAG\r\nGA\r", {"AG", "GA"}},
+        LayoutCase{"HeaderWhiteSpace", " \t 2 ;\t2  \nAG\nGA\n", {"AG", "GA"}},
+        LayoutCase{"HeaderExtraFieldsIgnored", "2;2;extra;9\nAG\nGA\n", {"AG", "GA"}},
+        LayoutCase{"HeaderPlusSign", "+2;2\nAG\nGA\n", {"AG", "GA"}},
+        LayoutCase{"LeadingSpacesDoNotCountAsCells", "2;3\n  GG\t\n", {"GA", "GA", "AA"}},
+        LayoutCase{"UnknownCharactersAreAir", "1;5\ngG xD\n", {"A", "G", "A", "A", "D"}},
+        LayoutCase{"EveryLegendKind", "1;6\nAGPSDC\n", {"A", "G", "P", "S", "D", "C"}},
+        LayoutCase{"ShortColumnsAndMissingColumnsStayAir", "3;3\nG\n", {"GAA", "AAA", "AAA"}},
+        LayoutCase{"BlankLineLeavesItsColumnAir", "3;1\nG\n \t\nG\n", {"GAG"}},
+        LayoutCase{"TrailingBlankLinesAccepted", "2;1\nG\nG\n\n  \n\r\n", {"GG"}},
+        LayoutCase{"ZeroWidthHeaderAlone", "0;7\n", {"", "", "", "", "", "", ""}},
+        LayoutCase{"NegativeHeightHasNoRows", "5;-2\n\n", {}}),
+    [](const testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+
+TEST(LevelFile, WideHeaderWithFewColumnsLeavesTheRestAir) {
+  const Grid grid = load_text("100;7\nAAAAAGG\nAAAAAGG\nAAAAAGG\n");
+  EXPECT_EQ(grid.width, 100);
+  EXPECT_EQ(grid.get_block(2, 6), BlockType::GROUND);
+  for (int x = 3; x < 100; ++x)
+    for (int y = 0; y < 7; ++y) ASSERT_EQ(grid.get_block(x, y), BlockType::AIR) << x << "," << y;
+}
+
+struct RejectionCase {
+  const char* name;
+  std::string text;
+  int line;
+  int column;  // 0: the line as a whole
+};
+
+class LevelRejection : public testing::TestWithParam<RejectionCase> {};
+
+TEST_P(LevelRejection, NamesWhereTheFaultLies) {
+  try {
+    read_level_text(GetParam().text);
+    FAIL() << "accepted";
+  } catch (const LevelFileError& error) {
+    EXPECT_EQ(error.line, GetParam().line) << error.problem;
+    EXPECT_EQ(error.column, GetParam().column) << error.problem;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelFile, LevelRejection,
+    testing::Values(RejectionCase{"EmptyFile", "", 1, 0}, RejectionCase{"NoSeparator", "100 7\n", 1, 0},
+                    RejectionCase{"WidthNotANumber", "x;7\n", 1, 1}, RejectionCase{"HeightMissing", "3;\n", 1, 3},
+                    RejectionCase{"HeightWithTrailingText", "3; 7 cells\n", 1, 4},
+                    RejectionCase{"DoubleSign", "--3;7\n", 1, 1}, RejectionCase{"Fraction", "3.5;7\n", 1, 1},
+                    RejectionCase{"ColumnLongerThanHeight", "2;3\nAAG\n  AAGG\n", 3, 6},
+                    RejectionCase{"MoreColumnsThanWidth", "2;3\nAAG\nAAG\nG\n", 4, 0},
+                    // A blank line counts as a column, so it pushes the next one past the width.
+                    RejectionCase{"BlankColumnCountsTowardsTheWidth", "2;3\nAAG\n\nG\n", 4, 0},
+                    RejectionCase{"ZeroWidthWithAColumn", "0;3\nG\n", 2, 0},
+                    RejectionCase{"ZeroHeightWithAColumn", "3;0\nG\n", 2, 1},
+                    RejectionCase{"HugeSize", "100000000;100000000\n", 1, 0},
+                    RejectionCase{"ProductOverflowsWithoutTheLimit", "4294967296;4294967296\n", 1, 0},
+                    RejectionCase{"MoreCellsThanTheLimit", "4097;1\n", 1, 0},
+                    RejectionCase{"LongSideOfAnEmptyLevel", "5000;0\n", 1, 0},
+                    RejectionCase{"BeyondSixtyFourBits", "99999999999999999999;7\n", 1, 1}),
+    [](const testing::TestParamInfo<RejectionCase>& info) { return info.param.name; });
+
+TEST(LevelFile, LimitItselfIsAccepted) {
+  const LevelLayout layout = read_level_text("4096;1\n");
+  EXPECT_EQ(layout.width, 4096);
+}
+
+TEST(LevelFile, RejectionStopsWithTheFileNamedAndTheGridUntouched) {
+  TempDir dir;
+  const auto file = dir.write("Broken.grid", "2;2\nGGG\n");
+  Grid grid(1, 1, plain_tiles());
+  grid.set_block(0, 0, BlockType::DOOR);
+  try {
+    load_grid_file(file, grid);
+    FAIL() << "accepted";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(std::string(error.what()).rfind(file.string() + ":2:", 0), 0u) << error.what();
+  }
+  EXPECT_EQ(grid.width, 1);
+  EXPECT_EQ(grid.get_block(0, 0), BlockType::DOOR);
+}
+
+TEST(LevelFile, MissingFileIsNamed) {
+  TempDir dir;
+  Grid grid(1, 1, plain_tiles());
+  const auto missing = dir.path() / "Level99.grid";
+  try {
+    load_grid_file(missing, grid);
+    FAIL() << "loaded";
+  } catch (const FatalError& error) {
+    EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos);
+  }
+  EXPECT_THROW(load_grid_file(dir.path(), grid), FatalError);
+}
+
+TEST(LevelFile, LevelNumbersHaveNoLeadingZeros) {
+  EXPECT_EQ(level_file_name(10), "Level10.grid");
+  EXPECT_EQ(level_file_name(1), "Level1.grid");
+}
+
+TEST(Grid, OutsideTheGridIsNo) {
+  const Grid grid = grid_of_rows({"GGG", "GGG"});
+  for (auto [x, y] : {std::pair{-1, 0}, {3, 0}, {0, -1}, {0, 2}, {-1, -1}})
+    EXPECT_EQ(grid.get_block(x, y), BlockType::NO) << x << "," << y;
+  EXPECT_EQ(grid.get_block(2, 1), BlockType::GROUND);
+}
+
+TEST(Grid, RegenerateDropsEveryCellForFreshAir) {
+  Grid grid = grid_of_rows({"GD"});
+  grid.regenerate(3, 2);
+  EXPECT_EQ(grid.width, 3);
+  EXPECT_EQ(grid.grid.size(), 2u);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(grid.get_block(x, y), BlockType::AIR);
+  EXPECT_NE(grid.grid[0][0].texture.get(), grid.grid[0][1].texture.get());
+}
+
+}  // namespace

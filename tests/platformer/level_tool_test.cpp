@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "input_script.hpp"
+#include "level_tool.hpp"
+#include "support/media_fixture.hpp"
+
+namespace {
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ToolRun tool(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = level_tool_main(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string last_line(const std::string& text) {
+  const std::size_t end = text.find_last_not_of('\n');
+  const std::size_t start = text.rfind('\n', end);
+  return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+// Five cells of floor, a door at the far end of the row above it.
+const std::string corridor = "5;3\nAAG\nAAG\nAAG\nAAG\nADG\n";
+
+TEST(InputScript, ReadsKeysAndCounts) {
+  const InputScript script = InputScript::parse("# warm up\n-*2\n\nRJ\n  LR*3  \r\nJ\n");
+  EXPECT_EQ(script.frames(), 7);
+  const std::vector<KeyRun> runs{{{}, 2}, {{false, true, true}, 1}, {{true, true, false}, 3}, {{false, false, true}, 1}};
+  EXPECT_EQ(script.runs(), runs);
+  EXPECT_EQ(script.keys_at(2), HeldKeys{});
+  EXPECT_EQ(script.keys_at(3), (HeldKeys{false, true, true}));
+  EXPECT_EQ(script.keys_at(6), (HeldKeys{true, true, false}));
+  EXPECT_EQ(script.keys_at(8), HeldKeys{}) << "no key once the script has run out";
+}
+
+TEST(InputScript, RejectsMalformedEntriesByLine) {
+  for (const char* bad : {"X", "R*0", "R*", "*3", "R*two", "r", "R*-1", "R J"}) {
+    try {
+      InputScript::parse(std::string("R\n") + bad + "\n");
+      ADD_FAILURE() << bad << " accepted";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_EQ(std::string(error.what()).rfind("line 2:", 0), 0u) << error.what();
+    }
+  }
+}
+
+TEST(LevelTool, CheckReportsEveryFile) {
+  TempDir dir;
+  const auto good = dir.write("good.grid", corridor).string();
+  const auto long_column = dir.write("long.grid", "2;2\n AGA\n").string();
+  const auto missing = (dir.path() / "missing.grid").string();
+  const ToolRun run = tool({"check", good, long_column, missing});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, good + ": ok 5 x 3\n" + long_column + ":2:4: the column holds 3 cells, more than the level's height of 2\n" +
+                         missing + ": cannot open level file " + missing + "\n");
+  EXPECT_EQ(tool({"check", good}).status, 0);
+}
+
+TEST(LevelTool, CheckSurvivesAnyBytes) {
+  TempDir dir;
+  std::string every_byte = "3;3\n";
+  for (int byte = 0; byte < 256; ++byte) every_byte += static_cast<char>(byte);
+  const std::string texts[] = {every_byte, std::string("\0\0\0", 3), "\r\r\r\n\n", ";;;;", "-9223372036854775808;1\n",
+                               "1;-9223372036854775808\nA\n", "4096;1\n" + std::string(5000, '\n') + "G",
+                               "2;2\n" + std::string(100000, ' ') + "GG\n"};
+  for (const std::string& text : texts) {
+    const ToolRun run = tool({"check", dir.write("fuzz.grid", text).string()});
+    EXPECT_TRUE(run.status == 0 || run.status == 1);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+  }
+}
+
+TEST(LevelTool, RunPlaysToTheDoor) {
+  TempDir dir;
+  const auto level = dir.write("Level.grid", corridor).string();
+  const auto inputs = dir.write("win.inputs", "-*20\nR*60\n").string();
+  const ToolRun run = tool({"run", level, "--inputs", inputs});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(last_line(run.out).rfind("win at frame ", 0), 0u) << run.out;
+}
+
+TEST(LevelTool, TraceShowsEveryFrame) {
+  TempDir dir;
+  const auto level = dir.write("Level.grid", corridor).string();
+  const ToolRun run = tool({"run", level, "--frames", "3", "--trace"});
+  EXPECT_EQ(run.out, "1 0 1 0 1.5 0 1 0 0\n2 0 4 0 3 0 1 0 0\n3 0 8 0 4.5 0 1 0 0\nrunning at frame 3\n");
+  const auto inputs = dir.write("right.inputs", "-*20\nR*2\n").string();
+  const ToolRun moving = tool({"run", level, "--inputs", inputs, "--trace", "--frames", "23"});
+  std::istringstream lines(moving.out);
+  std::string line;
+  for (int frame = 1; frame <= 21; ++frame) std::getline(lines, line);
+  EXPECT_EQ(line, "21 2 128 2.4000000000000004 0 1 1 0 0");
+  std::getline(lines, line);
+  EXPECT_EQ(line, "22 6 128 4.32 0 1 1 0 0");
+  std::getline(lines, line);
+  EXPECT_EQ(line, "23 9 128 3.4560000000000004 0 1 1 0 0") << "the keys are let go once the script runs out";
+}
+
+TEST(LevelTool, RunEndsInDeathOrAtTheLimit) {
+  TempDir dir;
+  const auto pit = dir.write("Pit.grid", "2;3\n\n\n").string();
+  EXPECT_EQ(last_line(tool({"run", pit}).out), "dead at frame 45");
+  const auto level = dir.write("Level.grid", corridor).string();
+  EXPECT_EQ(last_line(tool({"run", level}).out), "running at frame 3600");
+  const auto none = dir.write("none.inputs", "# nothing\n").string();
+  EXPECT_EQ(last_line(tool({"run", level, "--inputs", none}).out), "running at frame 0");
+}
+
+TEST(LevelTool, RunReadsTheParameterMap) {
+  TempDir dir;
+  const auto level = dir.write("Level.grid", corridor).string();
+  const auto inputs = dir.write("right.inputs", "-*20\nR*60\n").string();
+  const ToolRun frozen = tool({"run", level, "--inputs", inputs, "--params", "{'vel': False, 'on_death': {'gate_open': True}}"});
+  EXPECT_EQ(last_line(frozen.out), "running at frame 80");
+  const ToolRun weightless = tool({"run", level, "--params", "{'jump': 0}", "--frames", "1", "--trace"});
+  EXPECT_EQ(weightless.out, "1 0 0 0 0 0 1 0 0\nrunning at frame 1\n");
+}
+
+TEST(LevelTool, FailuresHaveTheirOwnStatus) {
+  TempDir dir;
+  const auto level = dir.write("Level.grid", corridor).string();
+  const auto broken = dir.write("Broken.grid", "1;1\nGG\n").string();
+  const ToolRun unloadable = tool({"run", broken});
+  EXPECT_EQ(unloadable.status, 1);
+  EXPECT_NE(unloadable.err.find(broken), std::string::npos);
+  const std::vector<std::vector<std::string>> bad_arguments{
+      {},
+      {"check"},
+      {"play", level},
+      {"run"},
+      {"run", level, "--params", "{'vel': }"},
+      {"run", level, "--frames", "many"},
+      {"run", level, "--frames", "-1"},
+      {"run", level, "--inputs"},
+      {"run", level, "--inputs", (dir.path() / "none.inputs").string()},
+      {"run", level, "--inputs", dir.write("bad.inputs", "Q\n").string()},
+      {"run", level, "--fast"}};
+  for (const auto& args : bad_arguments) {
+    const ToolRun run = tool(args);
+    EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
+    EXPECT_FALSE(run.err.empty());
+  }
+}
+
+class StarterLevel : public testing::TestWithParam<int> {};
+
+TEST_P(StarterLevel, IsWonByItsScript) {
+  const std::string name = "Level" + std::to_string(GetParam());
+  const std::string level = std::string(HOTFIX_LEVELS_DIR) + "/" + name + ".grid";
+  const ToolRun checked = tool({"check", level});
+  EXPECT_EQ(checked.out, level + ": ok 100 x 7\n");
+  const ToolRun run = tool({"run", level, "--inputs", std::string(HOTFIX_LEVEL_SCRIPTS_DIR) + "/" + name + ".inputs"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(last_line(run.out).rfind("win at frame ", 0), 0u) << last_line(run.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelTool, StarterLevel, testing::Range(1, 12));
+
+}  // namespace

@@ -1,0 +1,207 @@
+// Baking with marker tiles: every tile is transparent but for its own mark in its own colour,
+// so a cell's picture tells which layers it received and which way each was turned.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "level_fixture.hpp"
+
+namespace {
+
+constexpr int side = 8;
+constexpr int last = side - 1;
+constexpr int middle = 3;
+
+struct Mark {
+  std::string_view file;
+  Colour colour;
+  int x, y, w, h;  // the opaque part of the tile
+};
+
+// Grass marks its top row, the corner tiles their top-right pixel, dirt and sky fill the cell,
+// and the other tiles a pixel each, apart from one another.
+constexpr Mark marks[] = {
+    {"air.png", {100, 150, 250}, 0, 0, side, side},     {"dirt_block.png", {120, 70, 20}, 0, 0, side, side},
+    {"grass.png", {0, 200, 0}, 0, 0, side, 1},          {"grass_inner_corner.png", {250, 0, 0}, last, 0, 1, 1},
+    {"grass_outer_corner.png", {250, 250, 0}, last, 0, 1, 1},
+    {"cloud1.png", {1, 1, 1}, 1, 1, 1, 1},              {"cloud2.png", {2, 2, 2}, 2, 1, 1, 1},
+    {"cloud3.png", {3, 3, 3}, 3, 1, 1, 1},              {"platform.png", {4, 4, 4}, 1, 2, 1, 1},
+    {"spikes.png", {5, 5, 5}, 2, 2, 1, 1},              {"Coin.png", {6, 6, 6}, 3, 2, 1, 1},
+    {"door.png", {7, 7, 7}, 4, 2, 1, 1},                {"gbush.png", {8, 8, 8}, 1, 5, 1, 1},
+    {"short_grass.png", {9, 9, 9}, 2, 5, 1, 1},         {"rock.png", {10, 10, 10}, 3, 5, 1, 1},
+    {"vexlet.png", {11, 11, 11}, 4, 5, 1, 1},
+};
+
+const Mark& mark_of(std::string_view file) {
+  for (const Mark& mark : marks)
+    if (mark.file == file) return mark;
+  throw std::logic_error("no mark");
+}
+
+const BlockImages& marker_tiles() {
+  static const BlockImages tiles = make_block_images([](std::string_view file) {
+    const Mark& mark = mark_of(file);
+    Picture tile = picture::blank(side, side);
+    SDL_Rect area{mark.x, mark.y, mark.w, mark.h};
+    SDL_FillRect(tile.get(), &area, SDL_MapRGBA(tile->format, mark.colour.r, mark.colour.g, mark.colour.b, 255));
+    return tile;
+  });
+  return tiles;
+}
+
+bool shows(const Block& block, int x, int y, std::string_view file) {
+  const SDL_Color pixel = picture::pixel_at(*block.texture, x, y);
+  const Colour& colour = mark_of(file).colour;
+  return pixel.r == colour.r && pixel.g == colour.g && pixel.b == colour.b;
+}
+
+// The layers a ground cell shows: the grass edges by their middle pixels, the corners by
+// their corner pixels (drawn after the edges, so they show on top of them).
+std::set<std::string> ground_layers(const Block& block) {
+  std::set<std::string> layers;
+  if (shows(block, middle, middle, "dirt_block.png")) layers.insert("dirt");
+  const struct {
+    const char* name;
+    int x, y;
+  } edges[] = {{"top", middle, 0}, {"left", 0, middle}, {"bottom", middle, last}, {"right", last, middle}},
+    corners[] = {{"top-right", last, 0}, {"top-left", 0, 0}, {"bottom-left", 0, last}, {"bottom-right", last, last}};
+  for (const auto& edge : edges)
+    if (shows(block, edge.x, edge.y, "grass.png")) layers.insert(std::string("grass ") + edge.name);
+  for (const auto& corner : corners) {
+    if (shows(block, corner.x, corner.y, "grass_inner_corner.png")) layers.insert(std::string("inner ") + corner.name);
+    if (shows(block, corner.x, corner.y, "grass_outer_corner.png")) layers.insert(std::string("outer ") + corner.name);
+  }
+  return layers;
+}
+
+int no_decoration(int, int high) { return high; }
+
+Grid baked(const std::vector<std::string>& rows, const RandomDraw& draw = no_decoration) {
+  Grid grid = grid_of_rows(rows, marker_tiles());
+  grid.bake_textures(draw);
+  return grid;
+}
+
+const Block& cell(const Grid& grid, int x, int y) { return grid.grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]; }
+
+struct GroundCase {
+  const char* name;
+  std::vector<std::string> rows;
+  int x, y;
+  std::set<std::string> layers;
+};
+
+class GroundBaking : public testing::TestWithParam<GroundCase> {};
+
+TEST_P(GroundBaking, GetsTheLayersItsNeighboursCallFor) {
+  const GroundCase& c = GetParam();
+  EXPECT_EQ(ground_layers(cell(baked(c.rows), c.x, c.y)), c.layers);
+}
+
+const std::set<std::string> isolated{"dirt",        "grass top",       "grass left",         "grass bottom",
+                                     "grass right", "outer top-left", "outer bottom-right"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Baking, GroundBaking,
+    testing::Values(
+        GroundCase{"Isolated", {"AAA", "AGA", "AAA"}, 1, 1, isolated},
+        GroundCase{"AllEightNeighboursGround", {"GGG", "GGG", "GGG"}, 1, 1, {"dirt"}},
+        GroundCase{"InnerTopRight", {"AGA", "AGG", "AAA"}, 1, 1,
+                   {"dirt", "grass left", "grass bottom", "inner top-right"}},
+        GroundCase{"InnerTopLeft", {"AGA", "GGA", "AAA"}, 1, 1,
+                   {"dirt", "grass bottom", "grass right", "outer bottom-right", "inner top-left"}},
+        GroundCase{"NoInnerCornerWithoutBothSides", {"GGA", "AGA", "AAA"}, 1, 1,
+                   {"dirt", "grass left", "grass bottom", "grass right", "outer bottom-right"}},
+        GroundCase{"AllFourInnerCorners", {"AGA", "GGG", "AGA"}, 1, 1,
+                   {"dirt", "inner top-right", "inner top-left", "inner bottom-left", "inner bottom-right"}},
+        GroundCase{"ColumnZeroGetsNoSideGrass", {"AAA", "GAA", "AAA"}, 0, 1, {"dirt", "grass top", "grass bottom"}},
+        GroundCase{"RowZeroGetsNoTopOrBottomGrass", {"AGA", "AAA"}, 1, 0,
+                   {"dirt", "grass left", "grass right", "outer bottom-right"}},
+        GroundCase{"OriginGetsNothingButDirt", {"GA", "AA"}, 0, 0, {"dirt"}},
+        GroundCase{"BottomRowFacesOutwards", {"AAA", "GGG"}, 1, 1, {"dirt", "grass top", "grass bottom"}},
+        GroundCase{"RightColumnFacesOutwards", {"AAG", "AAG"}, 2, 1,
+                   {"dirt", "grass left", "grass bottom", "grass right", "outer bottom-right"}}),
+    [](const testing::TestParamInfo<GroundCase>& info) { return info.param.name; });
+
+TEST(Baking, SpecialKindsShowTheirTileOverTheSkyAndNoClouds) {
+  const Grid grid = baked({"PSCD"}, [](int, int) { return 0; });
+  const char* tiles[] = {"platform.png", "spikes.png", "Coin.png", "door.png"};
+  for (int x = 0; x < 4; ++x) {
+    const Block& block = cell(grid, x, 0);
+    const Mark& own = mark_of(tiles[x]);
+    EXPECT_TRUE(shows(block, own.x, own.y, tiles[x])) << tiles[x];
+    EXPECT_TRUE(shows(block, 0, 0, "air.png")) << tiles[x];
+    EXPECT_TRUE(shows(block, 1, 1, "air.png")) << tiles[x] << " got a cloud";
+  }
+}
+
+// The decorations a cell shows, by their marks.
+std::set<std::string_view> decorations(const Block& block) {
+  std::set<std::string_view> found;
+  for (std::string_view file : {"cloud1.png", "cloud2.png", "cloud3.png", "gbush.png", "short_grass.png", "rock.png",
+                                "vexlet.png"}) {
+    const Mark& mark = mark_of(file);
+    if (shows(block, mark.x, mark.y, file)) found.insert(file);
+  }
+  return found;
+}
+
+TEST(Baking, AirAboveGroundGetsEveryDecorationThatDrawsZero) {
+  const Grid grid = baked({"AAA", "AAA", "GGG"}, [](int, int) { return 0; });
+  EXPECT_EQ(decorations(cell(grid, 1, 1)),
+            (std::set<std::string_view>{"cloud1.png", "cloud2.png", "cloud3.png", "gbush.png", "short_grass.png",
+                                        "rock.png", "vexlet.png"}));
+  EXPECT_EQ(decorations(cell(grid, 1, 0)), (std::set<std::string_view>{"cloud1.png", "cloud2.png", "cloud3.png"}));
+}
+
+TEST(Baking, TuftGrowsAboveGroundWhateverTheDraws) {
+  const Grid grid = baked({"AAA", "GGG"});
+  EXPECT_EQ(decorations(cell(grid, 1, 0)), std::set<std::string_view>{}) << "row 0 never grows decorations";
+  const Grid lower = baked({"AAA", "AAA", "GGG"});
+  EXPECT_EQ(decorations(cell(lower, 1, 1)), std::set<std::string_view>{"short_grass.png"});
+}
+
+TEST(Baking, EachDrawDecidesItsOwnLayer) {
+  // Draws in order: cloud1, cloud2, cloud3, bush, rock, vexlet; zero only for cloud2 and rock.
+  int call = 0;
+  const Grid grid = baked({"A", "A", "G"}, [&](int, int high) {
+    const int index = call++ % 6;
+    return index == 1 || index == 4 ? 0 : high;
+  });
+  EXPECT_EQ(decorations(cell(grid, 0, 1)), (std::set<std::string_view>{"cloud2.png", "short_grass.png", "rock.png"}));
+}
+
+TEST(Baking, SixDrawsPerAirCellInRowOrderAndNoneForOtherKinds) {
+  std::vector<std::pair<int, int>> draws;
+  baked({"AGA", "SAP", "CDA"}, [&](int low, int high) {
+    draws.emplace_back(low, high);
+    return high;
+  });
+  const std::vector<std::pair<int, int>> per_cell{{0, 25}, {0, 25}, {0, 25}, {0, 4}, {0, 6}, {0, 3000}};
+  ASSERT_EQ(draws.size(), 4 * per_cell.size());
+  for (std::size_t i = 0; i < draws.size(); ++i) EXPECT_EQ(draws[i], per_cell[i % 6]) << i;
+}
+
+TEST(Baking, RunGeneratorBakesEveryAirCell) {
+  Grid grid = grid_of_rows({"AAAA", "AAAA", "GGGG"}, marker_tiles());
+  grid.bake_textures();
+  EXPECT_TRUE(decorations(cell(grid, 0, 1)).contains("short_grass.png"));
+}
+
+TEST(Baking, SetBlockKeepsTheBakedPicture) {
+  Grid grid = baked({"C"});
+  grid.set_block(0, 0, BlockType::AIR);
+  EXPECT_TRUE(shows(cell(grid, 0, 0), 3, 2, "Coin.png"));
+}
+
+TEST(Baking, DrawShiftsTheLevelByTheCamera) {
+  const Grid grid = baked({"GA"});
+  Picture window = picture::blank(3 * side, side);
+  grid.draw(*window, -side);
+  const Colour dirt = mark_of("dirt_block.png").colour;
+  const SDL_Color at_one_cell = picture::pixel_at(*window, side + middle, middle);
+  EXPECT_EQ(at_one_cell.r, dirt.r);
+  EXPECT_EQ(picture::pixel_at(*window, middle, middle).a, 0) << "left of the level stays untouched";
+}
+
+}  // namespace
