@@ -22,7 +22,8 @@ struct GameRun {
 
 // An installed layout (bin/hotfix beside share/hotfix) whose data links to the real tree,
 // except for the one file that the test removes or replaces with junk.
-GameRun run_game_without(const std::string& relative_file, bool replace_with_junk) {
+GameRun run_game_without(const std::string& relative_file, bool replace_with_junk,
+                         const std::string& environment = "", int seconds = 60) {
   TempDir prefix;
   const fs::path data = prefix.path() / "share" / "hotfix";
   const fs::path& real_root = location_helper::project_root();
@@ -44,7 +45,7 @@ GameRun run_game_without(const std::string& relative_file, bool replace_with_jun
 
   const fs::path errors = prefix.path() / "errors.txt";
   // The game's own leak report at exit is not what this test is about.
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 timeout 60 '" + (prefix.path() / "bin" / "hotfix").string() + "' </dev/null >/dev/null 2>'" +
+  const std::string command = environment + " ASAN_OPTIONS=detect_leaks=0 timeout " + std::to_string(seconds) + " '" + (prefix.path() / "bin" / "hotfix").string() + "' </dev/null >/dev/null 2>'" +
                               errors.string() + "'";
   const int status = std::system(command.c_str());
   std::stringstream text;
@@ -79,6 +80,13 @@ TEST(BrokenFile, UndecodableSoundStopsTheGameNamingIt) {
   const GameRun run = run_game_without("Music/SoudEffects/death.wav", true);
   EXPECT_EQ(run.exit_status, 1) << run.error_output;
   EXPECT_NE(run.error_output.find("Music/SoudEffects/death.wav"), std::string::npos) << run.error_output;
+}
+
+TEST(NoSoundDevice, TheGameRunsSilently) {
+  // No such audio driver: the mixer cannot open, and the game keeps running until stopped.
+  const GameRun run = run_game_without("", false, "SDL_AUDIODRIVER=no_such_driver", 3);
+  EXPECT_EQ(run.exit_status, 124) << run.error_output;  // still running when timeout stopped it
+  EXPECT_EQ(run.error_output, "");
 }
 
 }  // namespace

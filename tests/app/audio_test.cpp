@@ -1,0 +1,50 @@
+#include "app/audio.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/fatal_error.hpp"
+#include "app/location_helper.hpp"
+#include "support/media_fixture.hpp"
+
+namespace {
+
+const auto jump_sound = [] { return location_helper::asset_path({"Music", "SoudEffects", "jump.wav"}); };
+
+TEST(Audio, VolumesMapOntoTheMixersScale) {
+  EXPECT_EQ(audio::mixer_volume(0.0), 0);
+  EXPECT_EQ(audio::mixer_volume(0.1), 13);
+  EXPECT_EQ(audio::mixer_volume(0.2), 26);
+  EXPECT_EQ(audio::mixer_volume(1.0), MIX_MAX_VOLUME);
+}
+
+TEST(Audio, EffectsAndMusicLoadAndPlayOnADevice) {
+  ASSERT_TRUE(audio::device_open());
+  audio::Sound sound = audio::load_sound(jump_sound());
+  EXPECT_TRUE(sound.chunk);
+  audio::play(sound, 0.2);
+  EXPECT_EQ(Mix_VolumeChunk(sound.chunk.get(), -1), 26);
+  const auto theme = location_helper::asset_path({"Music", "Musik", "AmbientPlatformer.mp3"});
+  audio::change_music(theme, 0.2);
+  EXPECT_EQ(audio::music_state().path, theme);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 26);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  audio::stop_music();
+}
+
+TEST(Audio, WithoutADeviceTheGameIsSilentButStillChecksItsFiles) {
+  audio::close_device();
+  audio::Sound sound = audio::load_sound(jump_sound());
+  EXPECT_FALSE(sound.chunk);
+  audio::play(sound, 0.1);  // nothing to play, nothing fails
+  const int changes = audio::music_state().changes;
+  audio::change_music(location_helper::asset_path({"Music", "Musik", "AmbientMenu.wav"}), 0.2);
+  EXPECT_EQ(audio::music_state().changes, changes + 1);
+
+  TempDir dir;
+  EXPECT_THROW(audio::load_sound(dir.path() / "missing.wav"), FatalError);
+  EXPECT_THROW(audio::load_sound(dir.write("broken.wav", "RIFF but not really")), FatalError);
+  EXPECT_THROW(audio::change_music(dir.path() / "missing.wav", 0.2), FatalError);
+  EXPECT_TRUE(audio::open_device());
+}
+
+}  // namespace
