@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace blob {
 namespace {
@@ -117,25 +119,35 @@ Canvas draw_pose(const Palette& p, const Pose& pose, int size = 32, double centr
   return body;
 }
 
+// The player dies and lands by its hitbox, so the body must never be drawn outside it.
+Canvas inside_hitbox(Canvas pose, const char* name) {
+  for (int y = 0; y < pose.height(); ++y)
+    for (int x = 0; x < pose.width(); ++x)
+      if (pose.at(x, y).a != 0 && (x < body_left || x > body_right || y < body_top || y > body_bottom))
+        throw std::runtime_error(std::string("blob pose ") + name + " leaves the hitbox at (" + std::to_string(x) +
+                                 ", " + std::to_string(y) + ")");
+  return pose;
+}
+
 }  // namespace
 
 void make(const ArtSources& art, PictureList& out) {
   const Palette& p = art.palette;
   const auto add = [&](const char* name, const Pose& pose) {
-    out.push_back({folder / name, draw_pose(p, pose)});
+    out.push_back({folder / name, inside_hitbox(draw_pose(p, pose), name)});
   };
   const auto add_mirrored = [&](const char* right_name, const char* left_name, Pose pose) {
     add(right_name, pose);
     pose.lean = -pose.lean;
     pose.look_x = -pose.look_x;
-    out.push_back({folder / left_name, draw_pose(p, pose)});
+    add(left_name, pose);
   };
   add("Rozi.png", {.half_width = 11, .height = 19});
   // Idle: breathing in (a little taller, eyes open) and out (wider, eyes shut), a gentle loop.
   add("rozi_idle2.png", {.half_width = 10.5, .height = 20, .look_y = -1});
   add("rozi_idle1.png", {.half_width = 11.5, .height = 18, .eyes = Eyes::Closed, .mouth = Mouth::Flat});
   add_mirrored("rozi_right.png", "rozi_left.png",
-               {.half_width = 11, .height = 18, .lean = 4, .look_x = 2, .mouth = Mouth::Grin});
+               {.half_width = 10.5, .height = 18, .lean = 3, .look_x = 2, .mouth = Mouth::Grin});
   // Rising: stretched tall and thin, looking up.
   add("rozi_long.png", {.half_width = 8.5, .height = 22, .bottom = 30, .look_y = -1, .mouth = Mouth::Open});
   add_mirrored("rozi_right_long.png", "rozi_left_long.png",
@@ -145,7 +157,7 @@ void make(const ArtSources& art, PictureList& out) {
   add("rozi_fall.png", {.half_width = 11.5, .height = 19, .bottom = 30, .look_y = 1, .eyes = Eyes::Wide,
                         .mouth = Mouth::Open});
   add_mirrored("rozi_right_fall.png", "rozi_left_fall.png",
-               {.half_width = 11.5, .height = 19, .bottom = 30, .lean = -3, .look_x = 1, .look_y = 1,
+               {.half_width = 11, .height = 19, .bottom = 30, .lean = -2.5, .look_x = 1, .look_y = 1,
                 .eyes = Eyes::Wide, .mouth = Mouth::Open});
   // Landing: squashed flat and wide.
   add("rozi_short.png", {.half_width = 12, .height = 13, .eyes = Eyes::Squint, .mouth = Mouth::Grin});

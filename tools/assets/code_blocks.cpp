@@ -115,14 +115,39 @@ Canvas icon_with_rim(const Canvas& icon, Rgba rim) {
   return framed;
 }
 
+// "+", "-" and "=" as thick bars: bolder than any font glyph.
+Canvas operator_sign(char sign, Rgba colour, Rgba rim) {
+  Canvas sign_canvas(18, 18);
+  constexpr int length = 16, thickness = 4;
+  const int middle = 9 - thickness / 2;
+  if (sign == '+' || sign == '-') sign_canvas.fill_rect(1, middle, length, thickness, colour);
+  if (sign == '+') sign_canvas.fill_rect(middle, 1, thickness, length, colour);
+  if (sign == '=') {
+    sign_canvas.fill_rect(1, 3, length, thickness, colour);
+    sign_canvas.fill_rect(1, 11, length, thickness, colour);
+  }
+  sign_canvas.outline(rim);
+  return sign_canvas;
+}
+
+// Big glyphs at triple size (double when too wide), ringed by a one-pixel rim.
+Canvas big_label(const PixelFont& font, const std::string& text, Rgba colour, Rgba rim) {
+  const int scale = font.text_width(text, 3) <= 24 ? 3 : 2;
+  Canvas label(font.text_width(text, scale) + 2, PixelFont::glyph_height * scale + 2);
+  font.draw(label, 1, 1, text, colour, scale);
+  label.outline(rim);
+  return label;
+}
+
 Canvas block(const ArtSources& art, const BlockArt& spec) {
   const Colours c = colours_of(art.palette, spec.family);
   Canvas tile = block_body(art.palette, c);
   constexpr int face_middle = 13;
   const Label& label = spec.label;
-  if (!label.big.empty()) {
-    const int scale = art.font.text_width(label.big, 3) + 2 <= 26 ? 3 : 2;
-    draw_centered(tile, art.font.outlined(label.big, c.label, c.dark, scale), face_middle);
+  if (label.big == "+" || label.big == "-" || label.big == "=") {
+    draw_centered(tile, operator_sign(label.big[0], c.label, c.light), face_middle);
+  } else if (!label.big.empty()) {
+    draw_centered(tile, big_label(art.font, label.big, c.label, c.dark), face_middle);
   } else {
     Canvas icon = grid_named(art.grids, label.icon);
     if (c.label != art.palette["white"]) icon.replace(art.palette["white"], c.label);

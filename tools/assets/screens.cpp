@@ -139,6 +139,8 @@ struct TextLine {
 // the illustration is drawn by the caller into the right half.
 class HelpPage {
  public:
+  static constexpr int heading_size = 40, body_size = 30;
+
   HelpPage(const ArtSources& art, TtfText& text, std::string_view title) : art_(art), text_(text) {
     const Palette& p = art.palette;
     Canvas backdrop(art_width, art_height);
@@ -151,19 +153,29 @@ class HelpPage {
     canvas_.draw(heading, (window_width - heading.width()) / 2, (24 * art_scale - heading.height()) / 2);
   }
 
-  // Lines from the top of the text column down; a heading line is gold and larger.
-  void lines(int x, int y, const std::vector<TextLine>& lines, int width_limit = 840) {
+  // Lines from the top of the text column down; a heading line is gold and larger. A tab
+  // splits a line into a key and what it does, the second part starting at `key_column`.
+  void lines(int x, int y, const std::vector<TextLine>& lines, int width_limit = 820, int key_column = 300) {
     const Palette& p = art_.palette;
     for (const TextLine& line : lines) {
       if (line.text.empty()) {
-        y += 22;
+        y += 20;
         continue;
       }
-      const Canvas rendered = line.heading ? text_.render(heading_family, 38, line.text, p["gold"])
-                                           : text_.render(text_family, 28, line.text, p["paper"]);
-      if (rendered.width() > width_limit)
-        throw std::runtime_error("help text too wide: \"" + line.text + "\"");
+      const auto tab = line.text.find('\t');
+      const std::string key = line.text.substr(0, tab);
+      const Rgba colour = line.heading ? p["gold"] : tab == std::string::npos ? p["paper"] : p["gold_light"];
+      // A line may start with the tab: a continuation of the description above it.
+      const Canvas rendered = text_.render(line.heading ? heading_family : text_family,
+                                           line.heading ? heading_size : body_size, key.empty() ? " " : key, colour);
+      int right = x + rendered.width();
       canvas_.draw(rendered, x, y);
+      if (tab != std::string::npos) {
+        const Canvas rest = text_.render(text_family, body_size, line.text.substr(tab + 1), p["paper"]);
+        canvas_.draw(rest, x + key_column, y);
+        right = x + key_column + rest.width();
+      }
+      if (right - x > width_limit) throw std::runtime_error("help text too wide: \"" + line.text + "\"");
       y += rendered.height() + (line.heading ? 6 : 4);
     }
   }
@@ -237,10 +249,11 @@ Canvas help_goal(const ArtSources& art, TtfText& text, const PictureList& out) {
                        {"After a crash the level starts over."},
                        {""},
                        {"Controls", true},
-                       {"A / D  or  Left / Right     run"},
-                       {"W, Up  or  Space               jump"},
-                       {"TAB      open developer mode"},
-                       {"ESC      main menu      F11  full screen"}});
+                       {"A D  or  \u2190 \u2192\trun"},
+                       {"W  \u2191  or  SPACE\tjump"},
+                       {"TAB\tdeveloper mode"},
+                       {"ESC\tmain menu"},
+                       {"F11\tfull screen"}});
   const Canvas strip = level_strip(out, {"AcAAAA", "AAACAA", "AAAPPD", "GGSGGG"});
   page.picture(strip, 880, 190, 3);
   page.picture(made(out, blob / "rozi_right.png"), 880 + 96, 190 + 2 * 96, 3);
@@ -255,14 +268,18 @@ Canvas help_developer(const ArtSources& art, TtfText& text, const PictureList& o
                        {"blocks that you move around by hand."},
                        {""},
                        {"Move blocks", true},
-                       {"W A S D   walk; walk into a block to push it"},
-                       {"Arrows or SPACE   grab the block beside you,"},
-                       {"          then walk to drag it along"},
-                       {"Press again to let go. Locked blocks stay put."},
+                       {"W A S D\twalk; walk into a"},
+                       {"\tblock to push it"},
+                       {"\u2190 \u2191 \u2192 \u2193  or  SPACE\tgrab the block beside"},
+                       {"\tyou, then walk to drag"},
+                       {"\tit along; again to let go"},
+                       {"Locked blocks never move."},
                        {""},
                        {"Test and go back", true},
-                       {"E      run the board and print the result"},
-                       {"TAB    back to the game with the new rules"}});
+                       {"E\ttest the board (the result"},
+                       {"\tis printed in the console)"},
+                       {"TAB\tback to the game with"},
+                       {"\tthe new rules"}});
   const Canvas board = block_rows(out, {{"-", "-", "-", "-"}, {"-", "-", "jump", "-"}, {"-", "-", "-", "equal"}});
   Canvas scene = board;
   scene.draw(made(out, dev_characters / "nurd_right.png"), 32, 32);
@@ -277,8 +294,8 @@ Canvas help_statements(const ArtSources& art, TtfText& text, const PictureList& 
   HelpPage page(art, text, "STATEMENTS");
   page.lines(70, 130, {{"Set a value", true},
                        {"Put blocks side by side in a row:"},
-                       {"VEL = 2    run twice as fast"},
-                       {"JUMP = 2   jump higher (and fall faster)"},
+                       {"VEL = 2\trun twice as fast"},
+                       {"JUMP = 2\tjump higher, fall faster"},
                        {""},
                        {"If", true},
                        {"IF with a condition to its right, like 1 = 1."},

@@ -123,23 +123,26 @@ Canvas platform(const Palette& p) {
 
 Canvas spikes(const Palette& p) {
   Canvas tile(tile_size, tile_size);
-  const int base = spike_last_row - 1;  // a two-row steel foot under the points
+  // Four steel points from the top of the spike band down to its bottom, on a foot that
+  // rests on the floor below the band (touching the foot alone is impossible from the floor).
   for (int spike = 0; spike < 4; ++spike) {
     const int left = spike * 8;
-    for (int y = spike_first_row; y < base; ++y) {
-      const int half = (y - spike_first_row) * 4 / (base - spike_first_row) ;
-      for (int x = left + 3 - half; x <= left + 4 + half; ++x) {
-        const bool lit = x <= left + 3;
-        tile.set(x, y, lit ? p["stone_light"] : p["stone"]);
-      }
+    for (int y = spike_first_row; y <= spike_last_row; ++y) {
+      const int half = (y - spike_first_row) * 4 / (spike_last_row - spike_first_row + 1);
+      for (int x = left + 3 - half; x <= left + 4 + half; ++x) tile.set(x, y, x <= left + 3 ? p["stone_light"] : p["stone"]);
       tile.set(left + 3 - half, y, p["stone_deep"]);
-      tile.set(left + 4 + half, y, p["stone_dark"]);
+      tile.set(left + 4 + half, y, p["stone_deep"]);
+      if (half > 0) tile.set(left + 4 + half - 1, y, p["stone_dark"]);
     }
     tile.set(left + 3, spike_first_row, p["white"]);
+    tile.set(left + 4, spike_first_row, p["stone_light"]);
   }
-  tile.fill_rect(0, base, tile_size, 1, p["stone_dark"]);
-  tile.fill_rect(0, base + 1, tile_size, 1, p["stone_deep"]);
-  for (int x = 2; x < tile_size; x += 8) tile.set(x, base, p["stone_light"]);
+  tile.fill_rect(0, spike_last_row + 1, tile_size, 1, p["stone_dark"]);
+  tile.fill_rect(0, spike_last_row + 2, tile_size, 1, p["stone_deep"]);
+  for (int x = 1; x < tile_size; x += 8) {
+    tile.set(x, spike_last_row + 1, p["stone_light"]);
+    tile.set(x + 5, spike_last_row + 1, p["stone_light"]);
+  }
   return tile;
 }
 

@@ -1,0 +1,326 @@
+// The generated tree: every file the game names is there, loads with the game's own loaders,
+// has the size the game assumes, and is transparent or solid exactly where the rules look.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/location_helper.hpp"
+#include "app/picture.hpp"
+#include "support/media_fixture.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Size {
+  int width, height;
+};
+
+struct PictureCase {
+  const char* path;  // under the asset root
+  Size size;         // {0, 0}: any size
+};
+
+constexpr Size cell{32, 32};
+constexpr Size any{0, 0};
+
+const std::vector<PictureCase> pictures = {
+    {"Textures/Misc/main_screen.png", any},
+    {"Textures/Misc/start_button.png", {64, 32}},
+    {"Textures/Misc/help_button.png", {64, 32}},
+    {"Textures/Misc/quit_button.png", {64, 32}},
+    {"Textures/Misc/studio_logo.png", any},
+    {"Textures/Misc/X.png", any},
+    {"Textures/Misc/help_screen.png", any},
+    {"Textures/Misc/help_screen2.png", any},
+    {"Textures/Misc/help_screen3.png", any},
+    {"Textures/Misc/help_screen4.png", any},
+    {"Textures/Misc/bluescreen_unknown.png", any},
+    {"Textures/Misc/the_end.png", any},
+    {"Textures/Misc/icon.png", any},
+    {"Textures/Dev/blocks/mode_dev.png", any},
+    {"Textures/Adventure/blocks/mode_game.png", any},
+    {"Textures/Dev/characters/nurd.png", cell},
+    {"Textures/Dev/characters/nurd_right.png", cell},
+    {"Textures/Dev/characters/nurd_left.png", cell},
+    {"Textures/Dev/characters/nurd_up.png", cell},
+    {"Textures/Dev/characters/nurd_down.png", cell},
+};
+
+const char* const code_blocks[] = {
+    "air_block",   "arrow_right", "coin_block",  "close_block",    "death_block",         "dev_block",
+    "equal_block", "rozi_block",  "grass_block", "honey_block",    "ice_block",           "if_block",
+    "jump_block",  "key_block",   "locked_overlay", "minus_block", "not_block",           "zero_block",
+    "one_block",   "two_block",   "three_block", "four_block",     "five_block",          "six_block",
+    "seven_block", "eight_block", "nine_block",  "plus_block",     "spike_block",         "selected_overlay",
+    "speed_block", "touch_block", "open_block",  "x_block",        "y_block"};
+
+const char* const terrain_tiles[] = {"air",      "cloud1", "cloud2", "cloud3",  "dirt_block", "grass",
+                                     "grass_inner_corner", "grass_outer_corner", "platform", "spikes",
+                                     "Coin",     "door",   "gbush",  "short_grass", "rock",   "vexlet"};
+
+const char* const blob_poses[] = {"Rozi",          "rozi_idle1",     "rozi_idle2",      "rozi_right",
+                                  "rozi_left",     "rozi_long",      "rozi_right_long", "rozi_left_long",
+                                  "rozi_fall",     "rozi_right_fall", "rozi_left_fall", "rozi_short"};
+
+Picture load(const std::string& relative) { return picture::load_png(location_helper::project_root() / relative); }
+
+bool opaque(const SDL_Surface& picture, int x, int y) { return picture::pixel_at(picture, x, y).a == 255; }
+bool clear(const SDL_Surface& picture, int x, int y) { return picture::pixel_at(picture, x, y).a == 0; }
+
+// The smallest rectangle holding every pixel that is not fully transparent.
+SDL_Rect drawn_bounds(const SDL_Surface& picture) {
+  int left = picture.w, top = picture.h, right = -1, bottom = -1;
+  for (int y = 0; y < picture.h; ++y)
+    for (int x = 0; x < picture.w; ++x)
+      if (!clear(picture, x, y)) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+int count_clear(const SDL_Surface& picture) {
+  int count = 0;
+  for (int y = 0; y < picture.h; ++y)
+    for (int x = 0; x < picture.w; ++x) count += clear(picture, x, y);
+  return count;
+}
+
+// Full-window pictures are 1600 x 900 or a whole fraction of it, so the game's nearest-pixel
+// stretch keeps them crisp.
+bool fits_window_crisply(const SDL_Surface& picture) {
+  for (int factor : {1, 2, 4, 5, 8})
+    if (picture.w * factor == 1600 && picture.h * factor == 900) return true;
+  return false;
+}
+
+std::string read_bytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+struct Wav {
+  SDL_AudioSpec spec{};
+  std::vector<Sint16> samples;
+  double seconds() const { return static_cast<double>(samples.size()) / spec.channels / spec.freq; }
+};
+
+Wav load_wav(const std::string& relative) {
+  Wav wav;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  const fs::path path = location_helper::project_root() / relative;
+  if (SDL_LoadWAV(path.c_str(), &wav.spec, &buffer, &length) == nullptr) {
+    ADD_FAILURE() << path << ": " << SDL_GetError();
+    return wav;
+  }
+  EXPECT_EQ(wav.spec.format, AUDIO_S16LSB) << relative;
+  wav.samples.assign(reinterpret_cast<Sint16*>(buffer), reinterpret_cast<Sint16*>(buffer + length));
+  SDL_FreeWAV(buffer);
+  return wav;
+}
+
+}  // namespace
+
+TEST(AssetTree, EveryNamedPictureLoadsAtItsSize) {
+  std::vector<PictureCase> all = pictures;
+  std::vector<std::string> names;
+  for (const char* block : code_blocks) names.push_back(std::string("Textures/Dev/blocks/") + block + ".png");
+  for (const char* tile : terrain_tiles) names.push_back(std::string("Textures/Adventure/blocks/") + tile + ".png");
+  for (const char* pose : blob_poses) names.push_back(std::string("Textures/Adventure/characters/") + pose + ".png");
+  for (const std::string& name : names) all.push_back({name.c_str(), cell});
+  for (const PictureCase& item : all) {
+    SCOPED_TRACE(item.path);
+    const Picture picture = load(item.path);
+    if (item.size.width != 0) {
+      EXPECT_EQ(picture->w, item.size.width);
+      EXPECT_EQ(picture->h, item.size.height);
+    }
+  }
+}
+
+TEST(AssetTree, FullWindowPicturesStayCrisp) {
+  for (const char* name : {"main_screen", "help_screen", "help_screen2", "help_screen3", "help_screen4",
+                           "bluescreen_unknown", "the_end"}) {
+    SCOPED_TRACE(name);
+    const Picture picture = load(std::string("Textures/Misc/") + name + ".png");
+    EXPECT_TRUE(fits_window_crisply(*picture)) << picture->w << " x " << picture->h;
+    EXPECT_EQ(count_clear(*picture), 0) << "a full-window picture is opaque";
+  }
+}
+
+TEST(AssetTree, BadgesAndIconHaveTheirShapes) {
+  for (const char* badge : {"Textures/Adventure/blocks/mode_game.png", "Textures/Dev/blocks/mode_dev.png"}) {
+    SCOPED_TRACE(badge);
+    const Picture picture = load(badge);
+    // Shown three times larger in the top-left corner, above the board: small and wide.
+    EXPECT_GT(picture->w, picture->h);
+    EXPECT_LE(picture->w * 3, 400);
+    EXPECT_LE(picture->h * 3, 900 - 768 - 20 - 20);
+  }
+  const Picture icon = load("Textures/Misc/icon.png");
+  EXPECT_TRUE((icon->w == 32 && icon->h == 32) || (icon->w == 64 && icon->h == 64));
+  const Picture close = load("Textures/Misc/X.png");
+  EXPECT_EQ(close->w, close->h) << "stretched to a square from its width";
+}
+
+TEST(AssetTree, SkyIsOpaqueAndDecorationsAreCutOut) {
+  EXPECT_EQ(count_clear(*load("Textures/Adventure/blocks/air.png")), 0);
+  EXPECT_EQ(count_clear(*load("Textures/Adventure/blocks/dirt_block.png")), 0);
+  for (const char* tile : {"cloud1", "cloud2", "cloud3", "gbush", "short_grass", "rock", "vexlet", "door", "grass",
+                           "grass_inner_corner", "grass_outer_corner"}) {
+    SCOPED_TRACE(tile);
+    const Picture picture = load(std::string("Textures/Adventure/blocks/") + tile + ".png");
+    EXPECT_GT(count_clear(*picture), 0);
+    EXPECT_LT(count_clear(*picture), 32 * 32) << "not empty";
+  }
+  // What grows on the ground stands on the tile's bottom edge.
+  for (const char* tile : {"gbush", "short_grass", "rock", "vexlet"}) {
+    SCOPED_TRACE(tile);
+    const SDL_Rect bounds = drawn_bounds(*load(std::string("Textures/Adventure/blocks/") + tile + ".png"));
+    EXPECT_EQ(bounds.y + bounds.h, 32);
+  }
+}
+
+TEST(AssetTree, SolidLooksMatchWhatTheRulesTest) {
+  // Platform: solid across the whole width in its top 9 rows (the 36-pixel top band) only.
+  const Picture platform = load("Textures/Adventure/blocks/platform.png");
+  const SDL_Rect plank = drawn_bounds(*platform);
+  EXPECT_EQ(plank.x, 0);
+  EXPECT_EQ(plank.w, 32);
+  EXPECT_EQ(plank.y, 0);
+  EXPECT_LE(plank.y + plank.h, 9);
+  for (int x = 0; x < 32; ++x) EXPECT_TRUE(opaque(*platform, x, 2)) << "plank has a hole at " << x;
+
+  // Spikes: points only within rows 20 to 29 (the band 82 to 118 pixels down); below them at
+  // most a harmless foot on the floor.
+  const Picture spikes = load("Textures/Adventure/blocks/spikes.png");
+  const SDL_Rect points = drawn_bounds(*spikes);
+  EXPECT_GE(points.y, 20);
+  EXPECT_LE(points.y, 21) << "the points reach up to the band's top";
+
+  // Coin: within the coin square, source pixels 5 to 26.
+  const SDL_Rect coin = drawn_bounds(*load("Textures/Adventure/blocks/Coin.png"));
+  EXPECT_GE(coin.x, 5);
+  EXPECT_GE(coin.y, 5);
+  EXPECT_LE(coin.x + coin.w - 1, 26);
+  EXPECT_LE(coin.y + coin.h - 1, 26);
+
+  // The blob's body stays inside its hitbox, columns 4 to 27 and rows 9 to 31, in every pose.
+  for (const char* pose : blob_poses) {
+    SCOPED_TRACE(pose);
+    const SDL_Rect body = drawn_bounds(*load(std::string("Textures/Adventure/characters/") + pose + ".png"));
+    EXPECT_GE(body.x, 4);
+    EXPECT_LE(body.x + body.w - 1, 27);
+    EXPECT_GE(body.y, 9);
+    EXPECT_LE(body.y + body.h - 1, 31);
+  }
+  // Ground poses stand on the bottom row.
+  for (const char* pose : {"Rozi", "rozi_idle1", "rozi_idle2", "rozi_right", "rozi_left", "rozi_short"}) {
+    SCOPED_TRACE(pose);
+    const SDL_Rect body = drawn_bounds(*load(std::string("Textures/Adventure/characters/") + pose + ".png"));
+    EXPECT_EQ(body.y + body.h, 32);
+  }
+}
+
+TEST(AssetTree, BlobPosesDifferFromOneAnother) {
+  std::vector<std::string> seen;
+  for (const char* pose : blob_poses)
+    seen.push_back(read_bytes(location_helper::project_root() / "Textures/Adventure/characters" /
+                              (std::string(pose) + ".png")));
+  for (std::size_t a = 0; a < seen.size(); ++a)
+    for (std::size_t b = a + 1; b < seen.size(); ++b) EXPECT_NE(seen[a], seen[b]) << blob_poses[a] << " " << blob_poses[b];
+}
+
+TEST(AssetTree, BoardPicturesAreSolidOrSeeThroughWhereTheyMustBe) {
+  // Blocks, the floor and the arrow (drawn instead of the floor) cover their whole cell.
+  for (const char* block : code_blocks) {
+    const std::string name = block;
+    if (name == "locked_overlay" || name == "selected_overlay") continue;
+    SCOPED_TRACE(name);
+    EXPECT_EQ(count_clear(*load("Textures/Dev/blocks/" + name + ".png")), 0);
+  }
+  // Overlays let the block beneath show: mostly see-through, with the middle clear.
+  for (const char* overlay : {"locked_overlay", "selected_overlay"}) {
+    SCOPED_TRACE(overlay);
+    const Picture picture = load(std::string("Textures/Dev/blocks/") + overlay + ".png");
+    EXPECT_GT(count_clear(*picture), 32 * 32 / 2);
+    EXPECT_TRUE(clear(*picture, 12, 12));
+  }
+  // The avatar stands on the floor: transparent in its corners.
+  for (const char* pose : {"nurd", "nurd_right", "nurd_left", "nurd_up", "nurd_down"}) {
+    SCOPED_TRACE(pose);
+    const Picture picture = load(std::string("Textures/Dev/characters/") + pose + ".png");
+    EXPECT_TRUE(clear(*picture, 0, 0));
+    EXPECT_TRUE(clear(*picture, 31, 31));
+  }
+}
+
+TEST(AssetTree, SoundEffectsAreShortCleanAndEvenlyLoud) {
+  std::vector<double> loudness;
+  for (const char* effect : {"walk", "fall", "death", "jump"}) {
+    SCOPED_TRACE(effect);
+    const Wav wav = load_wav(std::string("Music/SoudEffects/") + effect + ".wav");
+    ASSERT_FALSE(wav.samples.empty());
+    EXPECT_GT(wav.seconds(), 0.03);
+    EXPECT_LT(wav.seconds(), 1.0);
+    // Faded in and out: no click at either end.
+    EXPECT_LT(std::abs(wav.samples.front()), 100);
+    EXPECT_LT(std::abs(wav.samples.back()), 100);
+    double sum = 0;
+    int peak = 0;
+    for (Sint16 sample : wav.samples) peak = std::max(peak, std::abs(int{sample}));
+    std::size_t counted = 0;
+    for (Sint16 sample : wav.samples)
+      if (std::abs(int{sample}) >= peak / 100) sum += double(sample) * sample, ++counted;
+    loudness.push_back(std::sqrt(sum / counted));
+  }
+  const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
+  EXPECT_LT(*loudest / *quietest, 1.5) << "the effects' loudness differs by more than 3.5 dB";
+}
+
+TEST(AssetTree, ThemesLastLongEnoughAndLoopWithoutAClick) {
+  for (const char* theme : {"AmbientMenu", "AmbientDeveloper"}) {
+    SCOPED_TRACE(theme);
+    const Wav wav = load_wav(std::string("Music/Musik/") + theme + ".wav");
+    ASSERT_EQ(wav.spec.channels, 2);
+    EXPECT_GE(wav.seconds(), 45.0);
+    // The jump from the last frame back to the first is no bigger than the steps inside.
+    int largest_step = 0;
+    for (std::size_t i = 2; i < wav.samples.size(); ++i)
+      largest_step = std::max(largest_step, std::abs(wav.samples[i] - wav.samples[i - 2]));
+    const std::size_t last = wav.samples.size() - 2;
+    for (std::size_t side : {0u, 1u})
+      EXPECT_LE(std::abs(wav.samples[side] - wav.samples[last + side]), largest_step);
+  }
+  const fs::path platform = location_helper::project_root() / "Music/Musik/AmbientPlatformer.mp3";
+  Mix_Music* music = Mix_LoadMUS(platform.c_str());
+  ASSERT_NE(music, nullptr) << Mix_GetError();
+  EXPECT_GE(Mix_MusicDuration(music), 45.0);
+  EXPECT_LT(Mix_MusicDuration(music), 90.0);
+  Mix_FreeMusic(music);
+}
+
+TEST(AssetTree, TheSameSourcesGiveTheSameFiles) {
+  TempDir fresh;
+  const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 \"") + HOTFIX_ASSET_GENERATOR + "\" \"" +
+                              fresh.path().string() + "\" \"" + HOTFIX_ASSET_SOURCES + "\"";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  int compared = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fresh.path())) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path relative = fs::relative(entry.path(), fresh.path());
+    EXPECT_EQ(read_bytes(entry.path()), read_bytes(location_helper::project_root() / relative)) << relative;
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
+}

@@ -1,0 +1,56 @@
+#include "canvas.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Rgba red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+
+}  // namespace
+
+TEST(Canvas, AQuarterTurnBringsTheTopSideToTheLeft) {
+  Canvas canvas(3, 2);
+  canvas.set(2, 0, red);  // top-right corner
+  const Canvas turned = canvas.turned_ccw(1);
+  ASSERT_EQ(turned.width(), 2);
+  ASSERT_EQ(turned.height(), 3);
+  EXPECT_EQ(turned.at(0, 0), red) << "top-right goes to top-left";
+  EXPECT_EQ(canvas.turned_ccw(2).at(0, 1), red) << "top-right goes to bottom-left";
+  EXPECT_EQ(canvas.turned_ccw(3).at(1, 2), red) << "top-right goes to bottom-right";
+  EXPECT_EQ(canvas.turned_ccw(4).pixels(), canvas.pixels());
+}
+
+TEST(Canvas, BlendingMixesByAlphaAndNeverPaintsOutside) {
+  Canvas canvas(2, 1, blue);
+  canvas.blend(0, 0, with_alpha(red, 128));
+  const Rgba mixed = canvas.at(0, 0);
+  EXPECT_EQ(mixed.a, 255);
+  EXPECT_NEAR(mixed.r, 128, 1);
+  EXPECT_NEAR(mixed.b, 127, 1);
+  canvas.blend(0, 0, transparent);
+  EXPECT_EQ(canvas.at(0, 0), mixed);
+  canvas.fill_rect(-5, -5, 20, 20, red);  // clipped, no write out of bounds
+  EXPECT_EQ(canvas.at(1, 0), red);
+  EXPECT_EQ(canvas.at(7, 7), transparent);
+}
+
+TEST(Canvas, EnlargingRepeatsEachPixelAsASquare) {
+  Canvas canvas(2, 1);
+  canvas.set(1, 0, red);
+  const Canvas big = canvas.enlarged(3);
+  ASSERT_EQ(big.width(), 6);
+  ASSERT_EQ(big.height(), 3);
+  EXPECT_EQ(big.at(2, 2), transparent);
+  EXPECT_EQ(big.at(3, 0), red);
+  EXPECT_EQ(big.at(5, 2), red);
+}
+
+TEST(Canvas, OutlineRingsTheShapeSideOn) {
+  Canvas canvas(3, 3);
+  canvas.set(1, 1, red);
+  canvas.outline(blue);
+  EXPECT_EQ(canvas.at(1, 0), blue);
+  EXPECT_EQ(canvas.at(0, 1), blue);
+  EXPECT_EQ(canvas.at(0, 0), transparent) << "corners are not side-on";
+  EXPECT_EQ(canvas.at(1, 1), red);
+}

@@ -1,0 +1,207 @@
+// hotfix-contact-sheet: one PNG of every generated picture at the size the game shows it
+// (cells four times, badges three times, buttons 320 x 160, the X stretched 2.5 times, the
+// logo at 200 x 200; full-window pictures at half size to keep the sheet small), each labelled,
+// plus a sample level baked by the game's own terrain code that shows every ground case.
+//
+//   hotfix-contact-sheet <output.png> <tools/assets folder>
+//
+// Reads the asset tree the game reads, through the game's own loaders; build hotfix_asset_tree
+// first.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/location_helper.hpp"
+#include "app/picture.hpp"
+#include "canvas.hpp"
+#include "noise.hpp"
+#include "palette.hpp"
+#include "pixel_font.hpp"
+#include "platformer/block_images.hpp"
+#include "platformer/grid.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int sheet_width = 1980, margin = 20, gap = 16, label_scale = 2;
+constexpr int label_height = PixelFont::glyph_height * label_scale + 8;
+
+// Ground cases for the baked sample: a lone block, a ring with all four inner corners, a step,
+// the world's four borders, and every other kind of cell.
+const std::vector<std::string> sample_level = {
+    "GG.......C...GG",  //
+    "G...GGG......G.",  //
+    "....G.G..G....G",  //
+    "....GGG..GG..PP",  //
+    ".G..........GGG",  //
+    "GGG.S.GG..D.GGG",  //
+    "GGGGGGGGG.GGGGG",
+};
+
+class Sheet {
+ public:
+  Sheet(const PixelFont& font, const Palette& palette) : font_(font), palette_(palette) {}
+
+  void heading(const std::string& text) {
+    new_row();
+    y_ += gap;
+    rows_.push_back({y_, font_.outlined(text, palette_["gold_light"], palette_["ink"], 3)});
+    y_ += rows_.back().canvas.height() + gap;
+  }
+
+  // One labelled picture, placed left to right and wrapped onto new rows.
+  void add(const std::string& label, const Canvas& picture, Rgba backdrop) {
+    const Canvas text = font_.outlined(label, palette_["white"], palette_["ink"], label_scale);
+    const int width = std::max(picture.width(), text.width());
+    if (x_ + width > sheet_width - margin) new_row();
+    Canvas cell(width, picture.height() + label_height);
+    cell.fill_rect(0, 0, picture.width(), picture.height(), backdrop);
+    if (backdrop == checker_marker) checker(cell, picture.width(), picture.height());
+    cell.draw(picture, 0, 0);
+    cell.draw(text, 0, picture.height() + 4);
+    items_.push_back({x_, y_, std::move(cell)});
+    row_height_ = std::max(row_height_, items_.back().canvas.height());
+    x_ += width + gap;
+  }
+
+  Canvas finish(Rgba background) {
+    new_row();
+    Canvas sheet(sheet_width, y_ + margin, background);
+    for (const Row& row : rows_) sheet.draw(row.canvas, margin, row.y);
+    for (const Placed& item : items_) sheet.draw(item.canvas, item.x, item.y);
+    return sheet;
+  }
+
+  static constexpr Rgba checker_marker{1, 2, 3, 255};
+
+ private:
+  struct Placed {
+    int x, y;
+    Canvas canvas;
+  };
+  struct Row {
+    int y;
+    Canvas canvas;
+  };
+
+  // A light checker behind transparent pictures, so their outline shows.
+  void checker(Canvas& cell, int width, int height) const {
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        cell.set(x, y, ((x / 16 + y / 16) % 2) ? palette_["grey_light"] : palette_["white"]);
+  }
+
+  void new_row() {
+    if (x_ == margin) return;
+    y_ += row_height_ + gap;
+    x_ = margin;
+    row_height_ = 0;
+  }
+
+  const PixelFont& font_;
+  const Palette& palette_;
+  std::vector<Placed> items_;
+  std::vector<Row> rows_;
+  int x_ = margin, y_ = margin, row_height_ = 0;
+};
+
+Canvas load(const fs::path& relative) {
+  Picture picture = picture::load_png(location_helper::project_root() / relative);
+  return canvas_from_surface(*picture);
+}
+
+Canvas shown(const Picture& picture) { return canvas_from_surface(*const_cast<SDL_Surface*>(picture.get())); }
+
+Canvas baked_sample() {
+  const BlockImages tiles = load_block_images();
+  Grid grid(static_cast<int>(sample_level.front().size()), static_cast<int>(sample_level.size()), tiles);
+  const std::map<char, BlockType> kinds{{'G', BlockType::GROUND}, {'P', BlockType::PLATFORM}, {'S', BlockType::SPIKE},
+                                        {'C', BlockType::COIN},   {'D', BlockType::DOOR}};
+  for (int y = 0; y < grid.height; ++y)
+    for (int x = 0; x < grid.width; ++x)
+      if (const auto kind = kinds.find(sample_level[y][x]); kind != kinds.end()) grid.set_block(x, y, kind->second);
+  // Decorations far more often than in play, so the sheet shows every one of them.
+  int draws = 0;
+  grid.bake_textures([&](int low, int high) {
+    const int index = draws++;
+    return noise::unit(index, 0, 4) < 0.15 ? low : low + static_cast<int>(noise::hash(index, 1, 4) % (high - low + 1));
+  });
+  Picture window = picture::blank(grid.width * block_size, grid.height * block_size);
+  grid.draw(*window, 0);
+  return shown(window);
+}
+
+void make_sheet(const fs::path& output, const fs::path& sources) {
+  const Palette palette = Palette::load(sources / "art" / "palette.txt");
+  const PixelFont font = PixelFont::load(sources / "art" / "font.txt");
+  Sheet sheet(font, palette);
+  const Rgba checker = Sheet::checker_marker, sky = palette["sky"], board = palette["board"];
+
+  sheet.heading("PLATFORM GAME TILES (X4)");
+  for (const char* name : {"air", "cloud1", "cloud2", "cloud3", "dirt_block", "grass", "grass_inner_corner",
+                           "grass_outer_corner", "platform", "spikes", "Coin", "door", "gbush", "short_grass", "rock",
+                           "vexlet"})
+    sheet.add(name, load(fs::path("Textures/Adventure/blocks") / (std::string(name) + ".png")).enlarged(4), checker);
+  sheet.add("mode_game (x3)", load("Textures/Adventure/blocks/mode_game.png").enlarged(3), sky);
+
+  sheet.heading("THE BLOB (X4)");
+  for (const char* name : {"Rozi", "rozi_idle1", "rozi_idle2", "rozi_right", "rozi_left", "rozi_long",
+                           "rozi_right_long", "rozi_left_long", "rozi_fall", "rozi_right_fall", "rozi_left_fall",
+                           "rozi_short"})
+    sheet.add(name, load(fs::path("Textures/Adventure/characters") / (std::string(name) + ".png")).enlarged(4), sky);
+
+  sheet.heading("A BAKED LEVEL (EVERY GROUND CASE)");
+  sheet.add("sample level, decorations boosted", baked_sample(), sky);
+
+  sheet.heading("DEVELOPER BOARD (X4)");
+  for (const char* name : {"if_block", "not_block", "speed_block", "jump_block", "x_block", "y_block", "zero_block",
+                           "one_block", "two_block", "three_block", "four_block", "five_block", "six_block",
+                           "seven_block", "eight_block", "nine_block", "plus_block", "minus_block", "equal_block",
+                           "coin_block", "open_block", "close_block", "death_block", "spike_block", "air_block",
+                           "rozi_block", "grass_block", "honey_block", "ice_block", "key_block", "touch_block",
+                           "dev_block", "arrow_right", "locked_overlay", "selected_overlay"})
+    sheet.add(name, load(fs::path("Textures/Dev/blocks") / (std::string(name) + ".png")).enlarged(4), board);
+  sheet.add("mode_dev (x3)", load("Textures/Dev/blocks/mode_dev.png").enlarged(3), board);
+  for (const char* name : {"nurd", "nurd_right", "nurd_left", "nurd_up", "nurd_down"})
+    sheet.add(name, load(fs::path("Textures/Dev/characters") / (std::string(name) + ".png")).enlarged(4), board);
+
+  sheet.heading("MENUS");
+  for (const char* name : {"start_button", "help_button", "quit_button"})
+    sheet.add(name, shown(picture::load_png_resized(location_helper::project_root() / "Textures/Misc" /
+                                                        (std::string(name) + ".png"), 320, 160)), sky);
+  const Canvas close = load("Textures/Misc/X.png");
+  const int close_edge = static_cast<int>(close.width() * 2.5);
+  sheet.add("X", shown(picture::load_png_resized(location_helper::project_root() / "Textures/Misc/X.png",
+                                                 close_edge, close_edge)), board);
+  sheet.add("studio_logo", shown(picture::load_png_resized(location_helper::project_root() / "Textures/Misc/studio_logo.png",
+                                                           200, 200)), checker);
+  sheet.add("icon", load("Textures/Misc/icon.png").enlarged(4), checker);
+
+  sheet.heading("FULL WINDOW (HALF SIZE)");
+  for (const char* name : {"main_screen", "help_screen", "help_screen2", "help_screen3", "help_screen4",
+                           "bluescreen_unknown", "the_end"})
+    sheet.add(name, shown(picture::load_png_resized(location_helper::project_root() / "Textures/Misc" /
+                                                        (std::string(name) + ".png"), 800, 450)), board);
+  save_png(sheet.finish(palette["ink_soft"]), output);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <output.png> <tools/assets folder>\n", argv[0]);
+    return 2;
+  }
+  try {
+    make_sheet(argv[1], argv[2]);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "hotfix-contact-sheet: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
