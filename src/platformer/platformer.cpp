@@ -34,8 +34,7 @@ struct Assets {
 };
 std::optional<Assets> assets;
 
-// Replaced by every initialize; the camera carries over.
-std::int64_t camx = 0;
+// Replaced by every initialize.
 Picture instructions_text;
 std::optional<Grid> grid;
 Player player;
@@ -44,6 +43,7 @@ Picture indicator;
 }  // namespace
 
 int level = 11;
+std::int64_t camx = 0;
 
 void load_assets() {
   assets.emplace(Assets{load_player_images(), load_sound_effects(), load_block_images(),

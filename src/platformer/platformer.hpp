@@ -2,6 +2,8 @@
 // The platform game as a scene of the main loop.
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "app/input.hpp"
 #include "app/param_map.hpp"
 #include "app/scene.hpp"
@@ -11,6 +13,10 @@ namespace platformer {
 
 // The level whose file initialize loads (11 until the main loop sets it).
 extern int level;
+
+// The camera: the world x shown at the window's left edge. It survives initialize, so after a
+// restart it glides back to the level's start.
+extern std::int64_t camx;
 
 // Start-up loading, before the window opens: player pictures, sound effects, tiles, font.
 void load_assets();

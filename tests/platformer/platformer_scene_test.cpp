@@ -1,0 +1,117 @@
+// The game scene with the real art and the starter levels, driven frame by frame.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "app/fonts.hpp"
+#include "app/location_helper.hpp"
+#include "input_script.hpp"
+#include "platformer/platformer.hpp"
+
+namespace {
+
+constexpr int width = 1600;
+constexpr int height = 900;
+const ParamMap no_param;
+const Input no_keys;
+
+class GameScene : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { platformer::load_assets(); }
+
+  void start(int level) {
+    platformer::level = level;
+    platformer::initialize(width, height);
+  }
+  SceneEvent update(SDL_Keycode key = 0, const Input& input = no_keys) {
+    return platformer::update(key, width, no_param, input);
+  }
+};
+
+TEST_F(GameScene, CameraGlidesBackToTheStartAfterARestart) {
+  platformer::camx = 4616;
+  start(1);
+  std::vector<std::int64_t> path;
+  for (int frame = 0; frame < 5; ++frame) {
+    update();
+    path.push_back(platformer::camx);
+  }
+  EXPECT_EQ(path, (std::vector<std::int64_t>{2116, 866, 241, 0, 0}));
+}
+
+TEST_F(GameScene, TabSwitchesOncePerPress) {
+  start(1);
+  EXPECT_EQ(update(SDLK_TAB), SceneEvent::Switch);
+  EXPECT_EQ(update(), SceneEvent::None);
+  EXPECT_EQ(update(SDLK_SPACE), SceneEvent::None) << "only TAB is read from the key code";
+}
+
+TEST_F(GameScene, ScriptedRunReachesTheDoorAndKeepsSayingNext) {
+  start(1);
+  std::ifstream file(std::string(HOTFIX_LEVEL_SCRIPTS_DIR) + "/Level1.inputs");
+  const InputScript script =
+      InputScript::parse(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+  SceneEvent event = SceneEvent::None;
+  std::int64_t frame = 0;
+  while (event == SceneEvent::None && frame < script.frames()) event = update(0, as_input(script.keys_at(++frame)));
+  EXPECT_EQ(event, SceneEvent::Next);
+  EXPECT_EQ(frame, script.frames());
+  EXPECT_EQ(update(SDLK_TAB), SceneEvent::Next) << "the TAB is lost while the door is reached";
+  EXPECT_LE(platformer::camx, 11200);
+  start(1);
+  EXPECT_EQ(update(), SceneEvent::None) << "initialize brings a fresh player";
+}
+
+TEST_F(GameScene, FallingIntoAPitCrashes) {
+  start(3);  // a pit soon after the start
+  const Input right = as_input({false, true, false});
+  SceneEvent event = SceneEvent::None;
+  for (int frame = 0; frame < 600 && event == SceneEvent::None; ++frame) event = update(0, right);
+  EXPECT_EQ(event, SceneEvent::Bsod);
+  EXPECT_EQ(update(SDLK_TAB), SceneEvent::Bsod) << "a dead blob stays dead until the restart";
+}
+
+TEST_F(GameScene, BadgeAndHintStayPutWhateverTheWindowWidth) {
+  start(1);
+  const Picture badge = picture::enlarged(
+      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"})), 3);
+  const Font font = fonts::open_font("Arial Black", 24);
+  const Picture hint = fonts::render_text(*font, "Press TAB to change MODE", Colour{0, 0, 0});
+  for (int window_width : {1600, 1000}) {
+    Picture window = picture::blank(window_width, height);
+    platformer::draw(*window);
+    // Every opaque pixel of the badge shows at (10, 10) onwards.
+    for (int y = 0; y < badge->h; y += 3) {
+      for (int x = 0; x < badge->w; x += 3) {
+        const SDL_Color expected = picture::pixel_at(*badge, x, y);
+        const SDL_Color shown = picture::pixel_at(*window, 10 + x, 10 + y);
+        if (expected.a == 255) {
+          ASSERT_EQ(shown.r, expected.r) << x << "," << y;
+          ASSERT_EQ(shown.b, expected.b) << x << "," << y;
+        }
+      }
+    }
+    // The hint's darkest pixels lie inside its box, which ends 40 pixels from the right edge.
+    const int right_end = window_width - 40;
+    bool dark_inside = false, dark_right_of_it = false;
+    for (int y = 20; y < 20 + hint->h; ++y) {
+      for (int x = right_end - hint->w; x < window_width; ++x) {
+        const SDL_Color pixel = picture::pixel_at(*window, x, y);
+        const bool dark = pixel.r < 10 && pixel.g < 10 && pixel.b < 10;
+        (x < right_end ? dark_inside : dark_right_of_it) |= dark;
+      }
+    }
+    EXPECT_TRUE(dark_inside) << window_width;
+    EXPECT_FALSE(dark_right_of_it) << window_width;
+  }
+}
+
+TEST_F(GameScene, LevelFilesAreFoundByNumber) {
+  EXPECT_TRUE(platformer::level_exists(1));
+  EXPECT_TRUE(platformer::level_exists(11));
+  EXPECT_FALSE(platformer::level_exists(12));
+  EXPECT_FALSE(platformer::level_exists(0));
+}
+
+}  // namespace
