@@ -46,7 +46,7 @@ Canvas outdoors(const ArtSources& art, const PictureList& out, Rgba sky_top) {
   gradient(canvas, 0, 0, art_width, art_height, sky_top, p["sky"], 8);
   hills(canvas, 190, 40, 23, 0.4, mix(p["sky"], p["grass_dark"], 0.35), mix(p["sky"], p["grass"], 0.35));
   hills(canvas, 200, 28, 15, 2.0, mix(p["sky"], p["grass_dark"], 0.6), mix(p["sky"], p["grass"], 0.6));
-  for (auto [name, x, y] : {std::tuple{"cloud2.png", 10, 20}, {"cloud1.png", 300, 8}, {"cloud3.png", 200, 60},
+  for (auto [name, x, y] : {std::tuple{"cloud2.png", 10, 20}, {"cloud1.png", 300, 8}, {"cloud3.png", 250, 88},
                             {"cloud2.png", 350, 70}, {"cloud3.png", 40, 95}})
     canvas.draw(made(out, tiles / name), x, y);
   const Canvas& dirt = made(out, tiles / "dirt_block.png");
@@ -63,11 +63,12 @@ Canvas outdoors(const ArtSources& art, const PictureList& out, Rgba sky_top) {
 Canvas title_screen(const ArtSources& art, const PictureList& out) {
   const Palette& p = art.palette;
   Canvas canvas = outdoors(art, out, mix(p["sky"], p["variable"], 0.55));
-  canvas.draw(made(out, tiles / "gbush.png"), 24, art_height - 64);
+  canvas.draw(made(out, tiles / "gbush.png"), 60, art_height - 64);
   canvas.draw(made(out, tiles / "rock.png"), 250, art_height - 64);
   canvas.draw(made(out, tiles / "door.png"), 300, art_height - 64);
-  canvas.draw(made(out, tiles / "Coin.png"), 130, art_height - 100);
-  canvas.draw(made(out, blob / "rozi_long.png"), 40, art_height - 110);
+  // Kept clear of the button row (art x 80 to 320, y 112 to 152) and the logo's corner.
+  canvas.draw(made(out, tiles / "Coin.png"), 336, 104);
+  canvas.draw(made(out, blob / "Rozi.png").enlarged(2), 4, art_height - 32 - 64);
   // The name, big, with a dark rim and a drop shadow.
   const std::string name = "HOTFIX";
   constexpr int scale = 6;
@@ -270,7 +271,7 @@ Canvas help_developer(const ArtSources& art, TtfText& text, const PictureList& o
                        {"Move blocks", true},
                        {"W A S D\twalk; walk into a"},
                        {"\tblock to push it"},
-                       {"\u2190 \u2191 \u2192 \u2193  or  SPACE\tgrab the block beside"},
+                       {"\u2190\u2191\u2192\u2193 or SPACE\tgrab the block beside"},
                        {"\tyou, then walk to drag"},
                        {"\tit along; again to let go"},
                        {"Locked blocks never move."},
@@ -301,7 +302,13 @@ Canvas help_statements(const ArtSources& art, TtfText& text, const PictureList& 
                        {"IF with a condition to its right, like 1 = 1."},
                        {"The row below runs when it is true: it starts"},
                        {"under the first condition block, right of the"},
-                       {"arrow that appears below the IF."}});
+                       {"arrow that appears below the IF."},
+                       {""},
+                       {"Good to know", true},
+                       {"A condition needs three blocks or more."},
+                       {"A row ends at an empty cell or a wall."},
+                       {"Sums work too: VEL = 1 + 2 runs three times"},
+                       {"as fast."}});
   const Canvas assignment = block_rows(out, {{"speed", "equal", "two"}});
   page.picture(assignment, 980, 140, 3);
   const Canvas example = block_rows(out, {{"if", "one", "equal", "one"}, {">", "jump", "equal", "two"}});
@@ -320,7 +327,6 @@ Canvas help_tips(const ArtSources& art, TtfText& text, const PictureList& out) {
                        {"Good to know", true},
                        {"VEL = 0 stops you, JUMP = 0 lets you float."},
                        {"Only the points of the spikes hurt."},
-                       {"Rows end at an empty cell or a wall."},
                        {"The board keeps your changes all game long."},
                        {"A bad statement does nothing: try again!"}},
              1400);
