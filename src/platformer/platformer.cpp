@@ -37,13 +37,13 @@ std::optional<Assets> assets;
 // Replaced by every initialize.
 Picture instructions_text;
 std::optional<Grid> grid;
-Player player;
 Picture indicator;
 
 }  // namespace
 
 int level = 11;
 std::int64_t camx = 0;
+Player player;
 
 void load_assets() {
   assets.emplace(Assets{load_player_images(), load_sound_effects(), load_block_images(),

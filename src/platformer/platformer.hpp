@@ -18,6 +18,9 @@ extern int level;
 // restart it glides back to the level's start.
 extern std::int64_t camx;
 
+// The blob in the current level; every initialize makes a new one.
+extern Player player;
+
 // Start-up loading, before the window opens: player pictures, sound effects, tiles, font.
 void load_assets();
 

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/audio.hpp"
 #include "app/cursor.hpp"
 #include "app/music.hpp"
 #include "app/startup.hpp"
+#include "platformer/platformer.hpp"
 #include "screens/bsod.hpp"
+#include "screens/ending.hpp"
 
 namespace {
 
@@ -157,6 +160,108 @@ TEST_F(MainLoopTest, CrashScreenEndsOnItsOwnAfter301Frames) {
   }
   frame_step();
   EXPECT_EQ(loop.scene, Scene::GAME);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainLoopTest, DeathShowsTheCrashScreenAndItsEndRestartsTheSameLevel) {
+  loop.scene = Scene::GAME;
+  platformer::player.x = 777;
+  platformer::player.alive = false;
+  bsod::ticker = 123;
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::BSOD);
+  EXPECT_EQ(bsod::ticker, 0);
+  press(SDLK_SPACE);
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::GAME);
+  EXPECT_EQ(platformer::level, 1);
+  EXPECT_TRUE(platformer::player.alive);
+  EXPECT_EQ(platformer::player.x, 0);
+}
+
+TEST_F(MainLoopTest, TheDoorLoadsTheNextLevelAndTheLastOneEndsInTheClosingScreen) {
+  loop.scene = Scene::GAME;
+  platformer::player.win = true;
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::GAME);
+  EXPECT_EQ(platformer::level, 2);
+  EXPECT_FALSE(platformer::player.win);
+
+  int last = 2;
+  while (platformer::level_exists(last + 1)) ++last;
+  platformer::level = last;
+  platformer::player.win = true;
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::ENDING);
+  EXPECT_TRUE(music_is(Track::Menu, 0.2));
+  EXPECT_EQ(platformer::level, 1);  // Start begins the campaign again
+
+  press(SDLK_SPACE);  // too early: a press meant for the last jump does not skip the screen
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::ENDING);
+  for (int frame_number = 0; frame_number < ending::ignore_keys_frames; ++frame_number) frame_step();
+  press(SDLK_SPACE);
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::MAIN_MENU);
+}
+
+TEST_F(MainLoopTest, TheClosingScreenLeavesByItselfAfterTenSeconds) {
+  loop.scene = Scene::ENDING;
+  ending::ticker = 0;
+  for (int frame_number = 1; frame_number <= ending::show_frames; ++frame_number) {
+    frame_step();
+    ASSERT_EQ(loop.scene, Scene::ENDING) << frame_number;
+  }
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::MAIN_MENU);
+}
+
+// The whole road of a rule change: from the starting puzzle the avatar builds "Jump = 2",
+// TAB hands the board to the game, and the blob jumps twice as high as before.
+class HandoffTest : public MainLoopTest {
+ protected:
+  // Frames of standing on level 1's floor, then one jump; the height climbed at the apex.
+  std::int64_t jump_height() {
+    loop.input = Input{};
+    for (int frame_number = 0; frame_number < 60; ++frame_number) frame_step();
+    EXPECT_TRUE(platformer::player.on_ground);
+    const std::int64_t floor_y = platformer::player.y;
+    std::int64_t highest = floor_y;
+    loop.input.hold(SDL_SCANCODE_SPACE);
+    frame_step();
+    loop.input = Input{};
+    for (int frame_number = 0; frame_number < 120; ++frame_number) {
+      frame_step();
+      highest = std::min(highest, platformer::player.y);
+    }
+    return floor_y - highest;
+  }
+};
+
+TEST_F(HandoffTest, BuildingJumpEqualsTwoDoublesTheJump) {
+  loop.scene = Scene::GAME;
+  const std::int64_t plain_jump = jump_height();
+  EXPECT_EQ(plain_jump, 280);
+
+  press(SDLK_TAB);
+  frame_step();
+  ASSERT_EQ(loop.scene, Scene::DEV);
+  for (SDL_Keycode key : {SDLK_s, SDLK_s, SDLK_d, SDLK_w, SDLK_w, SDLK_s, SDLK_d, SDLK_d, SDLK_w, SDLK_w, SDLK_d,
+                          SDLK_w, SDLK_d, SDLK_RIGHT, SDLK_a, SDLK_a, SDLK_RIGHT, SDLK_s, SDLK_d, SDLK_UP, SDLK_a,
+                          SDLK_s}) {
+    press(key);
+    frame_step();
+  }
+  press(SDLK_TAB);
+  testing::internal::CaptureStdout();
+  frame_step();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Executed: False : []\n---\n{'jump': 2}\n");
+  ASSERT_EQ(loop.scene, Scene::GAME);
+  EXPECT_EQ(to_text(loop.param), "{'jump': 2}");
+  EXPECT_EQ(jump_height(), 570);  // 2 x the impulse against 2 x the gravity
 }
 
 }  // namespace
