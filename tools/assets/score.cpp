@@ -30,21 +30,17 @@ synth::Instrument parse_instrument(std::istringstream& fields) {
       in.wave = wave_named(value);
       continue;
     }
-    const double number = std::stod(value);
-    if (key == "attack") in.attack = number;
-    else if (key == "decay") in.decay = number;
-    else if (key == "sustain") in.sustain = number;
-    else if (key == "release") in.release = number;
-    else if (key == "volume") in.volume = number;
-    else if (key == "pan") in.pan = number;
-    else if (key == "pulse") in.pulse_width = number;
-    else if (key == "detune") in.detune = number;
-    else if (key == "vibrato") in.vibrato = number;
-    else if (key == "vibrato_rate") in.vibrato_rate = number;
-    else if (key == "cutoff") in.cutoff = number;
-    else if (key == "echo") in.echo_send = number;
-    else if (key == "gate") in.gate = number;
-    else throw std::runtime_error("unknown instrument setting " + key);
+    static const std::map<std::string, double synth::Instrument::*> settings{
+        {"attack", &synth::Instrument::attack},     {"decay", &synth::Instrument::decay},
+        {"sustain", &synth::Instrument::sustain},   {"release", &synth::Instrument::release},
+        {"volume", &synth::Instrument::volume},     {"pan", &synth::Instrument::pan},
+        {"pulse", &synth::Instrument::pulse_width}, {"detune", &synth::Instrument::detune},
+        {"vibrato", &synth::Instrument::vibrato},   {"vibrato_rate", &synth::Instrument::vibrato_rate},
+        {"cutoff", &synth::Instrument::cutoff},     {"echo", &synth::Instrument::echo_send},
+        {"gate", &synth::Instrument::gate}};
+    const auto field = settings.find(key);
+    if (field == settings.end()) throw std::runtime_error("unknown instrument setting " + key);
+    in.*(field->second) = std::stod(value);
   }
   return in;
 }
@@ -148,6 +144,7 @@ Score parse_score(const std::filesystem::path& path) {
   } catch (const std::exception& error) {
     throw std::runtime_error(path.string() + ":" + std::to_string(number) + ": " + error.what());
   }
+  if (score.tempo <= 0 || score.steps_per_beat <= 0) throw std::runtime_error(path.string() + ": no tempo");
   if (score.length_steps <= 0 || score.tracks.empty()) throw std::runtime_error(path.string() + ": no loop to play");
   return score;
 }

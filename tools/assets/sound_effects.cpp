@@ -41,31 +41,31 @@ std::vector<float> jump() {
   return out;
 }
 
-// A soft padded step: a low thump under a short brush of filtered noise.
-std::vector<float> footstep() {
-  auto out = silence(0.09);
+// A thud: a sine whose pitch drops from base + sweep to base, under a brush of low-passed
+// noise. Footsteps and landings are both thuds, the landing lower, longer and dustier.
+struct Thud {
+  double seconds, base_hz, sweep_hz, sweep_rate, tone_decay;
+  double noise_smoothing, noise_level, noise_decay;
+  std::uint32_t seed;
+};
+
+std::vector<float> thud(const Thud& shape) {
+  auto out = silence(shape.seconds);
   double phase = 0, brush = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = seconds_at(i);
-    phase += (95.0 + 60.0 * std::exp(-t * 60)) / synth::sample_rate;
-    brush += 0.25 * (white(i, 5) - brush);
-    out[i] = static_cast<float>(std::sin(two_pi * phase) * std::exp(-t * 45) + 0.6 * brush * std::exp(-t * 70));
+    phase += (shape.base_hz + shape.sweep_hz * std::exp(-t * shape.sweep_rate)) / synth::sample_rate;
+    brush += shape.noise_smoothing * (white(i, shape.seed) - brush);
+    out[i] = static_cast<float>(std::sin(two_pi * phase) * std::exp(-t * shape.tone_decay) +
+                                shape.noise_level * brush * std::exp(-t * shape.noise_decay));
   }
   return out;
 }
 
-// Landing: a heavier, lower thud with a little dust of noise.
-std::vector<float> landing() {
-  auto out = silence(0.22);
-  double phase = 0, dust = 0;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const double t = seconds_at(i);
-    phase += (55.0 + 130.0 * std::exp(-t * 30)) / synth::sample_rate;
-    dust += 0.12 * (white(i, 9) - dust);
-    out[i] = static_cast<float>(std::sin(two_pi * phase) * std::exp(-t * 18) + 0.9 * dust * std::exp(-t * 35));
-  }
-  return out;
-}
+// A soft padded step.
+const Thud footstep{0.09, 95, 60, 60, 45, 0.25, 0.6, 70, 5};
+// Landing: heavier and lower, with a little dust.
+const Thud landing{0.22, 55, 130, 30, 18, 0.12, 0.9, 35, 9};
 
 // The crash: a glitchy falling arpeggio that breaks up into noise.
 std::vector<float> death() {
@@ -121,8 +121,8 @@ double active_rms(const std::vector<float>& samples) {
 
 std::vector<Effect> make() {
   std::vector<Effect> effects{{folder / "jump.wav", jump()},
-                              {folder / "walk.wav", footstep()},
-                              {folder / "fall.wav", landing()},
+                              {folder / "walk.wav", thud(footstep)},
+                              {folder / "fall.wav", thud(landing)},
                               {folder / "death.wav", death()}};
   for (Effect& effect : effects) finish(effect.samples);
   return effects;
