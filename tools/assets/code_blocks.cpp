@@ -228,7 +228,12 @@ void make(const ArtSources& art, PictureList& out) {
   out.push_back({folder / "arrow_right.png", arrow(p)});
   out.push_back({folder / "locked_overlay.png", locked_overlay(p)});
   out.push_back({folder / "selected_overlay.png", selected_overlay(p)});
-  out.push_back({folder / "mode_dev.png", plate(art, 64, 16, "DEV MODE", {p["variable"], p["variable_dark"], p["variable_light"]})});
+  // The developer badge's icon is code itself: "</>" in the pixel font.
+  const std::string code = "</>";
+  Canvas code_icon(art.font.text_width(code), PixelFont::glyph_height);
+  art.font.draw(code_icon, 0, 0, code, p["white"]);
+  out.push_back({folder / "mode_dev.png",
+                 badge(art, "DEV MODE", {p["variable"], p["variable_dark"], p["variable_light"]}, code_icon)});
 }
 
 }  // namespace code_blocks

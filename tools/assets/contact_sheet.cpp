@@ -9,12 +9,15 @@
 // first.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app/fonts.hpp"
 #include "app/location_helper.hpp"
 #include "app/picture.hpp"
 #include "canvas.hpp"
@@ -136,6 +139,61 @@ Canvas baked_sample() {
   return shown(window);
 }
 
+// The TAB hint as the game draws it: 40 pixels from the right edge, 20 from the top.
+void draw_hint(SDL_Surface& window, Colour colour) {
+  const Font font = fonts::open_font("Arial Black", 24);
+  const Picture hint = fonts::render_text(*font, "Press TAB to change MODE", colour);
+  picture::draw(window, *hint, window.w - hint->w - 40, 20);
+}
+
+// The platform game's frame: the baked sample under the badge and the hint.
+Canvas game_scene(const Canvas& level) {
+  Canvas frame(1600, 900, {255, 255, 255, 255});
+  frame.draw(level, 0, 0);
+  frame.draw(load("Textures/Adventure/blocks/mode_game.png").enlarged(3), 10, 10);
+  // Drawn through the game's own text path, so its anti-aliasing is the game's.
+  Picture hint = picture::blank(1600, 900);
+  draw_hint(*hint, {0, 0, 0});
+  frame.draw(canvas_from_surface(*hint), 0, 0);
+  return frame;
+}
+
+// Developer mode's frame with the starting puzzle, as the board draws it.
+Canvas developer_scene(const Palette& palette) {
+  Canvas frame(1600, 900, palette["board"]);
+  const Canvas badge = load("Textures/Dev/blocks/mode_dev.png").enlarged(3);
+  frame.draw(badge, 10, 10);
+  const int left = 80, top = badge.height() + 20;
+  std::map<std::pair<int, int>, std::string> puzzle{
+      {{0, 0}, "two_block"},   {{1, 0}, ""},          {{7, 0}, "two_block"}, {{8, 0}, "minus_block"},
+      {{1, 1}, "if_block"},    {{3, 1}, "equal_block"}, {{5, 1}, "one_block"}, {{8, 1}, "one_block"},
+      {{3, 2}, "equal_block"}, {{5, 2}, ""},          {{2, 3}, "jump_block"}, {{4, 3}, "zero_block"},
+      {{6, 4}, "speed_block"}};
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 9; ++x) {
+      const auto found = puzzle.find({x, y});
+      const std::string name = found == puzzle.end() ? "dev_block" : found->second;
+      if (name.empty()) continue;  // a wall: the background shows through
+      frame.draw(load("Textures/Dev/blocks/" + name + ".png").enlarged(4), left + x * 128, top + y * 128);
+      if (name == "equal_block") frame.draw(load("Textures/Dev/blocks/locked_overlay.png").enlarged(4), left + x * 128, top + y * 128);
+    }
+  // After D and the down arrow: the arrow under the If shows, the avatar holds the Jump.
+  frame.draw(load("Textures/Dev/blocks/arrow_right.png").enlarged(4), left + 1 * 128, top + 2 * 128);
+  frame.draw(load("Textures/Dev/characters/nurd_right.png").enlarged(4), left + 2 * 128, top + 2 * 128);
+  frame.draw(load("Textures/Dev/blocks/selected_overlay.png").enlarged(4), left + 2 * 128, top + 3 * 128);
+  Picture hint_window = picture::blank(1600, 900);
+  draw_hint(*hint_window, {40, 96, 163});
+  frame.draw(canvas_from_surface(*hint_window), 0, 0);
+  return frame;
+}
+
+Canvas half(const Canvas& frame) {
+  Canvas small(frame.width() / 2, frame.height() / 2);
+  for (int y = 0; y < small.height(); ++y)
+    for (int x = 0; x < small.width(); ++x) small.set(x, y, frame.at(2 * x, 2 * y));
+  return small;
+}
+
 void make_sheet(const fs::path& output, const fs::path& sources) {
   const Palette palette = Palette::load(sources / "art" / "palette.txt");
   const PixelFont font = PixelFont::load(sources / "art" / "font.txt");
@@ -156,7 +214,8 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
     sheet.add(name, load(fs::path("Textures/Adventure/characters") / (std::string(name) + ".png")).enlarged(4), sky);
 
   sheet.heading("A BAKED LEVEL (EVERY GROUND CASE)");
-  sheet.add("sample level, decorations boosted", baked_sample(), sky);
+  const Canvas level = baked_sample();
+  sheet.add("sample level, decorations boosted", level, sky);
 
   sheet.heading("DEVELOPER BOARD (X4)");
   for (const char* name : {"if_block", "not_block", "speed_block", "jump_block", "x_block", "y_block", "zero_block",
@@ -182,6 +241,10 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
                                                            200, 200)), checker);
   sheet.add("icon", load("Textures/Misc/icon.png").enlarged(4), checker);
 
+  sheet.heading("THE TWO MODES AS SEEN IN PLAY (HALF SIZE)");
+  sheet.add("platform game: badge and TAB hint", half(game_scene(level)), board);
+  sheet.add("developer mode: starting puzzle, holding a block", half(developer_scene(palette)), board);
+
   sheet.heading("FULL WINDOW (HALF SIZE)");
   for (const char* name : {"main_screen", "help_screen", "help_screen2", "help_screen3", "help_screen4",
                            "bluescreen_unknown", "the_end"})
@@ -196,6 +259,10 @@ int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s <output.png> <tools/assets folder>\n", argv[0]);
     return 2;
+  }
+  if (TTF_Init() != 0) {
+    std::fprintf(stderr, "hotfix-contact-sheet: cannot start font rendering: %s\n", TTF_GetError());
+    return 1;
   }
   try {
     make_sheet(argv[1], argv[2]);

@@ -14,6 +14,7 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "art_sources.hpp"
 #include "audio_files.hpp"
@@ -39,11 +40,13 @@ constexpr Music themes[] = {{"menu.txt", "Music/Musik/AmbientMenu.wav"},
                             {"developer.txt", "Music/Musik/AmbientDeveloper.wav"}};
 
 void move_into_place(const fs::path& staging, const fs::path& root) {
-  for (const auto& entry : fs::recursive_directory_iterator(staging)) {
-    if (!entry.is_regular_file()) continue;
-    const fs::path target = root / fs::relative(entry.path(), staging);
+  std::vector<fs::path> made;
+  for (const auto& entry : fs::recursive_directory_iterator(staging))
+    if (entry.is_regular_file()) made.push_back(entry.path());
+  for (const fs::path& file : made) {
+    const fs::path target = root / fs::relative(file, staging);
     fs::create_directories(target.parent_path());
-    fs::rename(entry.path(), target);
+    fs::rename(file, target);
   }
 }
 
@@ -77,7 +80,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  const fs::path staging = root / (".assets-staging-" + std::to_string(getpid()));
+  // Inside the (ignored) Textures folder: the same file system as the tree, out of git's sight.
+  const fs::path staging = root / "Textures" / (".staging-" + std::to_string(getpid()));
   int status = 0;
   if (TTF_Init() != 0) {
     std::fprintf(stderr, "hotfix-assets: cannot start font rendering: %s\n", TTF_GetError());

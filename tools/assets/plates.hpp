@@ -12,3 +12,6 @@ struct PlateColours {
 // in white over a one-pixel ink drop shadow, at the given scale.
 Canvas plate(const ArtSources& art, int width, int height, std::string_view text, PlateColours colours,
              int text_scale = 1);
+
+// A mode badge: a plate with an icon at its left end and the mode's name beside it.
+Canvas badge(const ArtSources& art, std::string_view text, PlateColours colours, const Canvas& icon);

@@ -257,7 +257,8 @@ void make(const ArtSources& art, PictureList& out) {
   add("short_grass.png", tuft(p));
   add("rock.png", rock(p));
   add("vexlet.png", grid_named(art.grids, "vexlet"));
-  add("mode_game.png", plate(art, 64, 16, "GAME MODE", {p["grass"], p["grass_deep"], p["grass_light"]}));
+  add("mode_game.png", badge(art, "GAME MODE", {p["grass"], p["grass_deep"], p["grass_light"]},
+                             grid_named(art.grids, "icon_game")));
 }
 
 }  // namespace terrain
