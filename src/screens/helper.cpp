@@ -24,9 +24,7 @@ Picture misc_picture(std::string_view file) {
 }
 
 std::optional<Pictures> pictures;
-// Open for the whole run and never closed: the font library shuts down when main ends, before
-// globals go, and takes the face with it; closing it after that would touch freed memory.
-TTF_Font* FONT = nullptr;
+Font FONT;  // the counter's, open for the whole run
 std::optional<Slideshow> slideshow;
 
 Slideshow& current_slideshow() {
@@ -108,11 +106,12 @@ std::string Slideshow::slide_position() const {
 
 void load_assets() {
   pictures = load_pictures();
-  if (FONT == nullptr) FONT = fonts::open_font(font_family, font_size).release();
+  // Opened once: a slideshow already made keeps using it.
+  if (!FONT) FONT = fonts::open_font(font_family, font_size);
 }
 
 void initialize(int width, int height) {
-  if (!pictures || FONT == nullptr) throw FatalError("the help screen is initialised before its pictures are loaded");
+  if (!pictures || !FONT) throw FatalError("the help screen is initialised before its pictures are loaded");
   slideshow.emplace(*pictures, *FONT, width, height);
 }
 

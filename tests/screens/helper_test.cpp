@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "app/cursor.hpp"
@@ -201,3 +202,22 @@ TEST_F(HelperTest, AtRestOnlyTheCurrentSlideIsDrawn) {
 }
 
 }  // namespace
+
+// The unit's own start-up path with the game's art: its first frame matches a slideshow made
+// from the same pictures with the counter's font, "Arialblack" at 46, opened by hand.
+TEST(HelperUnit, FirstFrameShowsOneOfFourInTheCountersFont) {
+  helper::load_assets();
+  helper::initialize(1600, 900);
+  Picture shown = picture::blank(1600, 900);
+  EXPECT_EQ(helper::update(mouse_at(800, 450), 1600), SceneEvent::None);
+  helper::draw(*shown);
+
+  Font font = fonts::open_font("Arialblack", 46);
+  helper::Slideshow expected_show{helper::load_pictures(), *font, 1600, 900};
+  Picture expected = picture::blank(1600, 900);
+  expected_show.update(mouse_at(800, 450), 1600);
+  expected_show.draw(*expected);
+
+  ASSERT_EQ(shown->pitch, expected->pitch);
+  EXPECT_EQ(std::memcmp(shown->pixels, expected->pixels, static_cast<size_t>(shown->pitch) * shown->h), 0);
+}
