@@ -70,9 +70,12 @@ TEST(GridProcessor, DeathRuleWritesEvenAnEmptyActionMapButNeedsAnActionRow) {
             lines({"Executed: False : ['Num_1']", "---", "{'on_death': {}}"}));
   // No action row (the If in the bottom row): nothing, Death or not.
   EXPECT_EQ(evaluate(". . .\nIf Death Num_1\n").report, lines({"Executed: False : []", "---", "{}"}));
-  // A true condition runs the actions outright, Death or not.
+  // A condition that reaches the Death block has no value, so it is false: kept for the death.
   EXPECT_EQ(evaluate("If Death Equal Death . .\n.  Jump  Equal Num_2 . .\n").report,
             lines({"Executed: False : ['Jump', 'Equal', 'Num_2']", "---", "{'on_death': {'jump': 2}}"}));
+  // A true condition runs the actions outright, Death or not: the chain stops before the name.
+  EXPECT_EQ(evaluate("If Not Num_1 Equal Num_2 Equal Death .\n.  Jump Equal Num_2 . . . .\n").report,
+            lines({"Executed: True : ['Jump', 'Equal', 'Num_2']", "---", "{'jump': 2}"}));
 }
 
 TEST(GridProcessor, ConditionsNeedThreeCellsAndAValue) {
