@@ -14,13 +14,11 @@ const std::filesystem::path folder = "Textures/Adventure/blocks";
 constexpr int grass_base_depth = 5;
 constexpr int grass_wave[8] = {0, 1, 2, 2, 1, 0, 1, 0};
 
-// Colour of a grass pixel by how far (in pixels) it lies inside the band of depth `depth`.
-Rgba grass_shade(const Palette& p, double inside, double depth) {
-  if (inside < 1.0) return p["grass_light"];
-  if (inside >= depth - 1.0) return p["grass_deep"];
-  if (inside >= depth - 2.0) return p["grass_dark"];
-  return p["grass"];
-}
+// Colour of a grass pixel by how far (in pixels) it lies inside the band: lit along the open
+// edge, plain grass inside. There is no dark line along the band's inner edge: where two
+// turned bands overlap in a corner, whichever is drawn last must not cut a seam through the
+// other, and plain grass over plain grass leaves none.
+Rgba grass_shade(const Palette& p, double inside) { return inside < 1.0 ? p["grass_light"] : p["grass"]; }
 
 Canvas air(const Palette& p) { return Canvas(tile_size, tile_size, p["sky"]); }
 
@@ -69,37 +67,35 @@ Canvas grass_edge(const Palette& p) {
   Canvas tile(tile_size, tile_size);
   for (int x = 0; x < tile_size; ++x) {
     const int depth = grass_depth(x);
-    for (int y = 0; y < depth; ++y) tile.set(x, y, grass_shade(p, y, depth));
-    // Little blades on the lit top, every few pixels.
+    for (int y = 0; y < depth; ++y) tile.set(x, y, grass_shade(p, y));
+    // Little blades on the lit top, and darker tips where the band hangs deepest.
     if (x % 4 == 1) tile.set(x, 1, p["grass_light"]);
+    if (depth == grass_base_depth + 2) tile.set(x, depth - 1, p["grass_dark"]);
   }
-  // A few longer roots hanging into the dirt.
-  for (int x : {3, 14, 22, 29}) tile.set(x, grass_depth(x), p["grass_deep"]);
   return tile;
 }
 
-// Distance-banded quarter disc around the tile's top-right corner point.
+// Distance-banded quarter disc around the tile's top-right corner point, where the edges of
+// the cells above and to the right meet.
 Canvas inner_corner(const Palette& p) {
   Canvas tile(tile_size, tile_size);
   const double depth = grass_depth(0);
   for (int y = 0; y < tile_size; ++y) {
     for (int x = 0; x < tile_size; ++x) {
       const double inside = std::hypot(tile_size - (x + 0.5), y + 0.5) - 0.7;
-      if (inside < depth) tile.set(x, y, grass_shade(p, inside, depth));
+      if (inside < depth) tile.set(x, y, grass_shade(p, inside));
     }
   }
   return tile;
 }
 
-// The top-right corner of a lone edge: a rounded lit cap and a little leaf.
+// The top-right corner where two edges wrap round a block: a lit leaf on the corner.
 Canvas outer_corner(const Palette& p) {
   Canvas tile(tile_size, tile_size);
-  for (int y = 0; y < 4; ++y)
-    for (int x = tile_size - 4; x < tile_size; ++x)
-      if (std::hypot(x + 0.5 - (tile_size - 4), y + 0.5 - 4) <= 4.2) tile.set(x, y, p["grass_light"]);
-  tile.set(tile_size - 3, 2, p["grass"]);
-  tile.set(tile_size - 2, 3, p["grass"]);
-  tile.set(tile_size - 4, 1, p["grass_light"]);
+  tile.fill_rect(tile_size - 3, 1, 2, 2, p["grass_light"]);
+  tile.set(tile_size - 4, 2, p["grass_light"]);
+  tile.set(tile_size - 3, 3, p["grass_light"]);
+  tile.set(tile_size - 4, 3, p["grass_dark"]);
   return tile;
 }
 
