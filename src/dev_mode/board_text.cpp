@@ -44,9 +44,13 @@ std::string cell_text(const Grid& grid, const DevPlayer& player, int x, int y) {
 
 BoardLayout parse_board(std::string_view text) {
   BoardLayout layout;
-  // Any line-end convention: a carriage return ends a line too (and "\r\n" leaves a blank one).
-  std::string unified(text);
-  std::ranges::replace(unified, '\r', '\n');
+  // Any line-end convention: "\r\n" and a lone "\r" end a line as "\n" does, so messages
+  // count lines as an editor shows them.
+  std::string unified;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '\r') unified += text[at];
+    else if (at + 1 == text.size() || text[at + 1] != '\n') unified += '\n';
+  }
   std::istringstream lines{unified};
   int line_number = 0;
   for (std::string line; std::getline(lines, line);) {

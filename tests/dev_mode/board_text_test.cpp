@@ -14,6 +14,17 @@ TEST(BoardText, ReadsAnyLineEndAndWritesColumnsLinedUp) {
   EXPECT_EQ((dev_mode::Cell{board.player.x, board.player.y}), (dev_mode::Cell{0, 1}));
 }
 
+TEST(BoardText, MessagesNameTheLineWhateverTheLineEnds) {
+  for (std::string_view text : {". .\r\n. .\r\n. Jumpp\r\n", ". .\r. .\r. Jumpp\r", ". .\n\n. Jumpp\n"}) {
+    try {
+      parse_board(text);
+      ADD_FAILURE() << "accepted a misspelt block";
+    } catch (const BoardTextError& error) {
+      EXPECT_STREQ(error.what(), "line 3: \"Jumpp\" is not a block kind, \".\" or \"@\"");
+    }
+  }
+}
+
 TEST(BoardText, RejectsWhatIsNotABoard) {
   for (std::string_view text : {"If . Coins", "If .\n.", "@ .\n. @", "@* .", "if .", "", "\n \n"})
     EXPECT_THROW(parse_board(text), BoardTextError) << '"' << text << '"';
