@@ -86,7 +86,7 @@ void lay_board_file(const std::string& path, dev_mode::DevScene& scene) {
 
 struct Arguments {
   std::optional<std::string> board_file;
-  std::string keys;
+  std::optional<std::string> keys;
 };
 
 Arguments parse_arguments(int argc, char** argv) {
@@ -95,6 +95,8 @@ Arguments parse_arguments(int argc, char** argv) {
     const std::string_view argument = argv[i];
     if (argument == "--keys") {
       if (i + 1 >= argc) throw BadInput{"--keys needs a comma-separated list of keys"};
+      // A second list would silently replace the first; put every key in one list.
+      if (arguments.keys) throw BadInput{"--keys given twice; put every key in one comma-separated list"};
       arguments.keys = argv[++i];
     } else if (argument.starts_with("--") || arguments.board_file) {
       throw BadInput{"usage: hotfix-board [BOARD_FILE] [--keys KEYS]"};
@@ -107,7 +109,7 @@ Arguments parse_arguments(int argc, char** argv) {
 
 int run(int argc, char** argv) {
   const Arguments arguments = parse_arguments(argc, argv);
-  const std::vector<SDL_Keycode> keys = parse_keys(arguments.keys);
+  const std::vector<SDL_Keycode> keys = parse_keys(arguments.keys.value_or(""));
   dev_mode::DevScene scene(dev_mode::Image_storage{}, dev_mode::PlayerImages{});
   if (arguments.board_file) lay_board_file(*arguments.board_file, scene);
   // With no main loop here, a Tab's "switch" goes nowhere.
