@@ -13,24 +13,24 @@ Canvas draw(const Palette& p, Facing facing) {
   const bool sideways = facing == Facing::Right || facing == Facing::Left;
   // A soft shadow on the floor.
   c.fill_ellipse(16, 18, 12, 11, with_alpha(p["board_line"], 150));
+  // Hands at the ends of the arms, under the shoulders; sideways one swings ahead, one behind.
+  const auto hand = [&](double x, double y) {
+    c.fill_ellipse(x, y, 2.5, 2.5, p["ink"]);
+    c.fill_ellipse(x, y, 1.6, 1.6, p["skin"]);
+  };
+  if (sideways) {
+    hand(20, 7);
+    hand(14, 27);
+  } else {
+    const int hand_y = facing == Facing::Up ? 14 : 20;
+    hand(4, hand_y);
+    hand(28, hand_y);
+  }
   // Shoulders and arms: wide across the facing, narrow sideways.
   const double shoulder_rx = sideways ? 7 : 11, shoulder_ry = sideways ? 10 : 6.5;
   c.fill_ellipse(16, 17, shoulder_rx + 1, shoulder_ry + 1, p["ink"]);
   c.fill_ellipse(16, 17, shoulder_rx, shoulder_ry, p["shirt_dark"]);
   c.fill_ellipse(15.5, 16.5, shoulder_rx - 1, shoulder_ry - 1.2, p["shirt"]);
-  // Hands at the ends of the arms.
-  if (sideways) {
-    for (int y : {7, 26}) {
-      c.fill_ellipse(19, y, 2.5, 2.5, p["ink"]);
-      c.fill_ellipse(19, y, 1.6, 1.6, p["skin"]);
-    }
-  } else {
-    const int hand_y = facing == Facing::Up ? 14 : 20;
-    for (int x : {4, 28}) {
-      c.fill_ellipse(x, hand_y, 2.5, 2.5, p["ink"]);
-      c.fill_ellipse(x, hand_y, 1.6, 1.6, p["skin"]);
-    }
-  }
   if (facing == Facing::Idle) {
     // Holding a laptop in front.
     c.fill_rect(9, 22, 14, 8, p["ink"]);
@@ -45,8 +45,8 @@ Canvas draw(const Palette& p, Facing facing) {
   c.fill_ellipse(head_x, head_y, 6.5, 6.5, p["skin"]);
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
-      if (c.at(x, y) != p["skin"]) continue;
       const double dx = x + 0.5 - head_x, dy = y + 0.5 - head_y;
+      if (c.at(x, y) != p["skin"] || dx * dx + dy * dy > 6.5 * 6.5) continue;
       bool hair = false;
       switch (facing) {
         case Facing::Up: hair = true; break;
@@ -58,6 +58,11 @@ Canvas draw(const Palette& p, Facing facing) {
       if (hair) c.set(x, y, (x + y) % 5 == 0 ? p["wood_dark"] : p["hair"]);
     }
   }
+  // Ears peek out on both sides of the back of the head.
+  if (facing == Facing::Up) {
+    c.fill_rect(static_cast<int>(head_x) - 8, static_cast<int>(head_y) - 1, 1, 2, p["skin_dark"]);
+    c.fill_rect(static_cast<int>(head_x) + 7, static_cast<int>(head_y) - 1, 1, 2, p["skin_dark"]);
+  }
   // Glasses: two round lenses across the face, or one at the side.
   const int eye_y = static_cast<int>(head_y) + 1;
   if (facing == Facing::Down || facing == Facing::Idle) {
@@ -66,6 +71,7 @@ Canvas draw(const Palette& p, Facing facing) {
       c.set(x + 1, eye_y + 1, p["white"]);
     }
     c.fill_rect(15, eye_y + 1, 3, 1, p["ink"]);
+    c.fill_rect(15, eye_y + 4, 2, 1, p["skin_dark"]);  // a small smile
   } else if (facing != Facing::Up) {
     c.fill_rect(20, eye_y - 3, 3, 3, p["ink"]);
     c.set(21, eye_y - 2, p["white"]);
