@@ -127,7 +127,8 @@ ParamMap GridProcessor::eval_grid(std::ostream& report) const {
       if (first_action_cell) under_if = true;
     }
   }
-  report << to_text(result) << '\n';
+  // Sent out at once: the report is read while the game runs, not when it ends.
+  report << to_text(result) << std::endl;
   return result;
 }
 

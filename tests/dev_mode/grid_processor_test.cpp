@@ -175,6 +175,24 @@ TEST(GridProcessor, EvaluatingTwiceGivesTheSameMapAndReport) {
   EXPECT_EQ(board.text(), "@ Num_1 Equal Num_1 .\n. Jump  Equal Num_2 .\n");
 }
 
+TEST(GridProcessor, TheReportIsSentOutAtTheEndOfEachEvaluation) {
+  // A stream buffer like standard output's into a file or pipe, which passes text on only when
+  // flushed.
+  struct FlushCountingBuffer : std::stringbuf {
+    int flushes = 0;
+    int sync() override {
+      ++flushes;
+      return std::stringbuf::sync();
+    }
+  };
+  TestBoard board("If .\n.  .\n");
+  FlushCountingBuffer buffer;
+  std::ostream report(&buffer);
+  GridProcessor(board.grid).eval_grid(report);
+  EXPECT_EQ(buffer.str(), lines({"Executed: False : []", "---", "{}"}));
+  EXPECT_GE(buffer.flushes, 1);
+}
+
 TEST(GridProcessor, ConvertToValGivesOneTokenPerName) {
   EXPECT_EQ(GridProcessor::convert_to_val({"Num_0", "Num_9", "Plus", "Minus", "Equal", "Not", "Vel", "Death"}),
             (std::vector<std::string>{"0", "9", "+", "-", "==", " not ", "Vel", "Death"}));
