@@ -327,10 +327,14 @@ Canvas help_tips(const ArtSources& art, TtfText& text, const PictureList& out) {
                        {""},
                        {"Good to know", true},
                        {"VEL = 0 stops you, JUMP = 0 lets you float."},
-                       {"Only the points of the spikes hurt."},
+                       {"Spikes hurt at their points, not their foot."},
                        {"The board keeps your changes all game long."},
                        {"A bad statement does nothing: try again!"}},
-             1400);
+             880);
+  page.picture(block_rows(out, {{"speed", "equal", "minus", "one"}}), 1010, 150, 3);
+  page.caption(1010 + 192, 150 + 96 + 12, "VEL = -1: left is right");
+  page.picture(block_rows(out, {{"jump", "equal", "zero"}}), 1058, 330, 3);
+  page.caption(1058 + 144, 330 + 96 + 12, "JUMP = 0: no gravity");
   page.picture(made(out, blob / "rozi_short.png"), 1280, 620, 6);
   return page.canvas();
 }
