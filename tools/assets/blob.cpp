@@ -36,7 +36,11 @@ double profile(double t) {
 Canvas draw_pose(const Palette& p, const Pose& pose, int size = 32, double centre = 16) {
   Canvas body(size, size);
   const int top = pose.bottom - pose.height + 1;
-  const auto row_centre = [&](int y) { return centre + pose.lean * (1.0 - (y - top) / double(pose.height)); };
+  // The lean bends the body like jelly: most at the top, none at the planted base.
+  const auto row_centre = [&](int y) {
+    const double rest = 1.0 - (y - top) / double(pose.height);
+    return centre + pose.lean * rest * rest;
+  };
   for (int y = top; y <= pose.bottom; ++y) {
     const double t = (y + 0.5 - top) / pose.height;
     const double half = pose.half_width * profile(t);
@@ -147,17 +151,17 @@ void make(const ArtSources& art, PictureList& out) {
   add("rozi_idle2.png", {.half_width = 10.5, .height = 20, .look_y = -1});
   add("rozi_idle1.png", {.half_width = 11.5, .height = 18, .eyes = Eyes::Closed, .mouth = Mouth::Flat});
   add_mirrored("rozi_right.png", "rozi_left.png",
-               {.half_width = 10.5, .height = 18, .lean = 3, .look_x = 2, .mouth = Mouth::Grin});
+               {.half_width = 10.5, .height = 18, .lean = 5, .look_x = 2, .mouth = Mouth::Grin});
   // Rising: stretched tall and thin, looking up.
   add("rozi_long.png", {.half_width = 8.5, .height = 22, .bottom = 30, .look_y = -1, .mouth = Mouth::Open});
   add_mirrored("rozi_right_long.png", "rozi_left_long.png",
-               {.half_width = 8.5, .height = 22, .bottom = 30, .lean = 3, .look_x = 1, .look_y = -1,
+               {.half_width = 8.5, .height = 22, .bottom = 30, .lean = 4.5, .look_x = 1, .look_y = -1,
                 .mouth = Mouth::Open});
   // Falling: a little wider, eyes wide, bracing for the ground.
   add("rozi_fall.png", {.half_width = 11.5, .height = 19, .bottom = 30, .look_y = 1, .eyes = Eyes::Wide,
                         .mouth = Mouth::Open});
   add_mirrored("rozi_right_fall.png", "rozi_left_fall.png",
-               {.half_width = 11, .height = 19, .bottom = 30, .lean = -2.5, .look_x = 1, .look_y = 1,
+               {.half_width = 11, .height = 19, .bottom = 30, .lean = -4, .look_x = 1, .look_y = 1,
                 .eyes = Eyes::Wide, .mouth = Mouth::Open});
   // Landing: squashed flat and wide.
   add("rozi_short.png", {.half_width = 12, .height = 13, .eyes = Eyes::Squint, .mouth = Mouth::Grin});
