@@ -10,10 +10,10 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,12 +61,22 @@ std::vector<SDL_Keycode> parse_keys(std::string_view list) {
   }
 }
 
+// Far beyond any 6 x 9 board, however wide its spacing; a bigger file (or an endless one such
+// as a device) is refused rather than read until memory runs out.
+constexpr std::size_t largest_board_file = 64 * 1024;
+
 std::string read_file(const std::string& path) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) throw BadInput{path + " is a folder, not a board file"};
   std::ifstream file(path, std::ios::binary);
   if (!file) throw BadInput{"cannot read board file " + path};
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  std::string text(largest_board_file + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (file.bad()) throw BadInput{"cannot read board file " + path};
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  if (text.size() > largest_board_file)
+    throw BadInput{path + " is larger than any board file (" + std::to_string(largest_board_file / 1024) + " KiB at most)"};
+  return text;
 }
 
 // The file's board on the scene's grid, the avatar on its "@" or at its usual start.
