@@ -48,6 +48,8 @@ TEST(DevPlayer, MovesWalkPushAndDrag) {
       {"a No cell is never pushed", "@ No .", {}, Right, "@ No .", Right, Right},
       {"pulls a block held behind", ". @ Num_1", Right, Left, "@ Num_1 .", Idle, Right},
       {"drags a block held above sideways", "Num_1 .\n@ .", Up, Right, ". Num_1\n. @", Idle, Up},
+      {"drags a block held on the left downwards", "Num_1 @\n.     .", Left, Down, ".     .\nNum_1 @", Idle, Left},
+      {"pulls a block held below", ".\n@\nNum_1", Down, Up, "@\nNum_1\n.", Idle, Down},
       {"drags nothing when the held block's way is blocked", "Num_1 Num_2\n@ .", Up, Right, "Num_1 Num_2\n@ .", Idle,
        Up},
       {"drags nothing when the held block's next cell is a wall", ". No\n@ Num_1", Right, Up, ". No\n@ Num_1", Idle,
