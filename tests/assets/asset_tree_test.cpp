@@ -232,6 +232,32 @@ TEST(AssetTree, SolidLooksMatchWhatTheRulesTest) {
   }
 }
 
+// How many pixels a picture's opaque run reaches from its edge, along one column or row.
+int run_down(const SDL_Surface& picture, int x) {
+  int y = 0;
+  while (y < picture.h && !clear(picture, x, y)) ++y;
+  return y;
+}
+int run_left(const SDL_Surface& picture, int y) {
+  int x = picture.w - 1;
+  while (x >= 0 && !clear(picture, x, y)) --x;
+  return picture.w - 1 - x;
+}
+
+TEST(AssetTree, GrassEdgesAndCornersMeetWithoutASeam) {
+  const Picture edge = load("Textures/Adventure/blocks/grass.png");
+  const Picture inner = load("Textures/Adventure/blocks/grass_inner_corner.png");
+  // Along the top the band is unbroken, and it ends as deep as it starts, so side by side
+  // edges (and the same edge turned for a neighbour's side) line up.
+  for (int x = 0; x < 32; ++x) EXPECT_GT(run_down(*edge, x), 0) << "gap in the grass at " << x;
+  const int depth = run_down(*edge, 0);
+  EXPECT_EQ(run_down(*edge, 31), depth);
+  // The inner corner joins the edge of the cell above (turned to its right side) and the edge
+  // of the cell to the right (along its top): it reaches exactly as far along both.
+  EXPECT_EQ(run_left(*inner, 0), depth);
+  EXPECT_EQ(run_down(*inner, 31), depth);
+}
+
 TEST(AssetTree, BlobPosesDifferFromOneAnother) {
   std::vector<std::string> seen;
   for (const char* pose : blob_poses)

@@ -82,7 +82,7 @@ Canvas inner_corner(const Palette& p) {
   const double depth = grass_depth(0);
   for (int y = 0; y < tile_size; ++y) {
     for (int x = 0; x < tile_size; ++x) {
-      const double inside = std::hypot(tile_size - (x + 0.5), y + 0.5) - 0.7;
+      const double inside = std::hypot(tile_size - (x + 0.5), y + 0.5) - 0.3;
       if (inside < depth) tile.set(x, y, grass_shade(p, inside));
     }
   }
