@@ -187,6 +187,16 @@ Canvas developer_scene(const Palette& palette) {
   return frame;
 }
 
+// The main menu as the game lays it out in its 1600 x 900 window.
+Canvas menu_scene() {
+  const fs::path misc = location_helper::project_root() / "Textures/Misc";
+  Canvas frame = shown(picture::load_png_resized(misc / "main_screen.png", 1600, 900));
+  const std::pair<const char*, int> buttons[] = {{"help_button.png", 318}, {"start_button.png", 640}, {"quit_button.png", 962}};
+  for (const auto& [file, x] : buttons) frame.draw(shown(picture::load_png_resized(misc / file, 320, 160)), x, 450);
+  frame.draw(shown(picture::load_png_resized(misc / "studio_logo.png", 200, 200)), 1360, 695);
+  return frame;
+}
+
 Canvas half(const Canvas& frame) {
   Canvas small(frame.width() / 2, frame.height() / 2);
   for (int y = 0; y < small.height(); ++y)
@@ -241,7 +251,8 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
                                                            200, 200)), checker);
   sheet.add("icon", load("Textures/Misc/icon.png").enlarged(4), checker);
 
-  sheet.heading("THE TWO MODES AS SEEN IN PLAY (HALF SIZE)");
+  sheet.heading("AS SEEN IN PLAY (HALF SIZE)");
+  sheet.add("main menu", half(menu_scene()), board);
   sheet.add("platform game: badge and TAB hint", half(game_scene(level)), board);
   sheet.add("developer mode: starting puzzle, holding a block", half(developer_scene(palette)), board);
 
