@@ -31,9 +31,10 @@ Colours colours_of(const Palette& p, Family family) {
 
 // What is written on a block: a big glyph (digits, signs, short words), or an icon over a word.
 struct Label {
-  std::string big;   // drawn with the pixel font at triple or double size
-  std::string icon;  // name of a pixel grid in block_icons.txt
-  std::string word;  // drawn at single size under the icon
+  std::string big;          // drawn with the pixel font at triple or double size
+  std::string icon;         // name of a pixel grid in block_icons.txt
+  std::string word;         // drawn at single size under the icon
+  std::string icon_colour;  // a palette name for the icon's ink; the label's colour when empty
 };
 
 struct BlockArt {
@@ -43,37 +44,37 @@ struct BlockArt {
 };
 
 const BlockArt blocks[] = {
-    {"air_block.png", Family::Thing, {"", "icon_air", "AIR"}},
-    {"coin_block.png", Family::Flag, {"", "icon_coin", "COIN"}},
-    {"close_block.png", Family::Flag, {"", "icon_close", "CLOSE"}},
-    {"death_block.png", Family::Danger, {"", "icon_death", "DEATH"}},
-    {"equal_block.png", Family::Operator, {"=", "", ""}},
-    {"rozi_block.png", Family::Thing, {"", "icon_rozi", "ROZI"}},
-    {"grass_block.png", Family::Thing, {"", "icon_grass", "GRASS"}},
-    {"honey_block.png", Family::Thing, {"", "icon_honey", "HONEY"}},
-    {"ice_block.png", Family::Thing, {"", "icon_ice", "ICE"}},
-    {"if_block.png", Family::Keyword, {"IF", "", ""}},
-    {"jump_block.png", Family::Variable, {"", "icon_jump", "JUMP"}},
-    {"key_block.png", Family::Thing, {"", "icon_key", "KEY"}},
-    {"minus_block.png", Family::Operator, {"-", "", ""}},
-    {"not_block.png", Family::Keyword, {"", "icon_not", "NOT"}},
-    {"zero_block.png", Family::Number, {"0", "", ""}},
-    {"one_block.png", Family::Number, {"1", "", ""}},
-    {"two_block.png", Family::Number, {"2", "", ""}},
-    {"three_block.png", Family::Number, {"3", "", ""}},
-    {"four_block.png", Family::Number, {"4", "", ""}},
-    {"five_block.png", Family::Number, {"5", "", ""}},
-    {"six_block.png", Family::Number, {"6", "", ""}},
-    {"seven_block.png", Family::Number, {"7", "", ""}},
-    {"eight_block.png", Family::Number, {"8", "", ""}},
-    {"nine_block.png", Family::Number, {"9", "", ""}},
-    {"plus_block.png", Family::Operator, {"+", "", ""}},
-    {"spike_block.png", Family::Danger, {"", "icon_spike", "SPIKE"}},
-    {"speed_block.png", Family::Variable, {"", "icon_vel", "VEL"}},
-    {"touch_block.png", Family::Thing, {"", "icon_touch", "TOUCH"}},
-    {"open_block.png", Family::Flag, {"", "icon_open", "OPEN"}},
-    {"x_block.png", Family::Variable, {"X", "", ""}},
-    {"y_block.png", Family::Variable, {"Y", "", ""}},
+    {"air_block.png", Family::Thing, {"", "icon_air", "AIR", "cloud_shade"}},
+    {"coin_block.png", Family::Flag, {"", "icon_coin", "COIN", "gold"}},
+    {"close_block.png", Family::Flag, {"", "icon_close", "CLOSE", ""}},
+    {"death_block.png", Family::Danger, {"", "icon_death", "DEATH", ""}},
+    {"equal_block.png", Family::Operator, {"=", "", "", ""}},
+    {"rozi_block.png", Family::Thing, {"", "icon_rozi", "ROZI", "blob_light"}},
+    {"grass_block.png", Family::Thing, {"", "icon_grass", "GRASS", "grass_light"}},
+    {"honey_block.png", Family::Thing, {"", "icon_honey", "HONEY", "honey"}},
+    {"ice_block.png", Family::Thing, {"", "icon_ice", "ICE", "ice"}},
+    {"if_block.png", Family::Keyword, {"IF", "", "", ""}},
+    {"jump_block.png", Family::Variable, {"", "icon_jump", "JUMP", ""}},
+    {"key_block.png", Family::Thing, {"", "icon_key", "KEY", "gold"}},
+    {"minus_block.png", Family::Operator, {"-", "", "", ""}},
+    {"not_block.png", Family::Keyword, {"", "icon_not", "NOT", ""}},
+    {"zero_block.png", Family::Number, {"0", "", "", ""}},
+    {"one_block.png", Family::Number, {"1", "", "", ""}},
+    {"two_block.png", Family::Number, {"2", "", "", ""}},
+    {"three_block.png", Family::Number, {"3", "", "", ""}},
+    {"four_block.png", Family::Number, {"4", "", "", ""}},
+    {"five_block.png", Family::Number, {"5", "", "", ""}},
+    {"six_block.png", Family::Number, {"6", "", "", ""}},
+    {"seven_block.png", Family::Number, {"7", "", "", ""}},
+    {"eight_block.png", Family::Number, {"8", "", "", ""}},
+    {"nine_block.png", Family::Number, {"9", "", "", ""}},
+    {"plus_block.png", Family::Operator, {"+", "", "", ""}},
+    {"spike_block.png", Family::Danger, {"", "icon_spike", "SPIKE", "stone_light"}},
+    {"speed_block.png", Family::Variable, {"", "icon_vel", "VEL", ""}},
+    {"touch_block.png", Family::Thing, {"", "icon_touch", "TOUCH", "skin"}},
+    {"open_block.png", Family::Flag, {"", "icon_open", "OPEN", ""}},
+    {"x_block.png", Family::Variable, {"X", "", "", ""}},
+    {"y_block.png", Family::Variable, {"Y", "", "", ""}},
 };
 
 // The empty floor of the board: a dark tile with a recessed seam on its right and bottom.
@@ -150,7 +151,8 @@ Canvas block(const ArtSources& art, const BlockArt& spec) {
     draw_centered(tile, big_label(art.font, label.big, c.label, c.dark), face_middle);
   } else {
     Canvas icon = grid_named(art.grids, label.icon);
-    if (c.label != art.palette["white"]) icon.replace(art.palette["white"], c.label);
+    const Rgba ink = label.icon_colour.empty() ? c.label : art.palette[label.icon_colour];
+    if (ink != art.palette["white"]) icon.replace(art.palette["white"], ink);
     draw_centered(tile, icon_with_rim(icon, c.dark), 9);
     draw_centered(tile, art.font.outlined(label.word, c.label, c.dark), 20);
   }
