@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "app/cursor.hpp"
@@ -99,6 +98,14 @@ TEST_F(HelperTest, HoldingRightPagesThroughTheSlidesFortyFramesAChange) {
     EXPECT_EQ(show.slide_position(), row.counter);
     expect_on_screen(row.current_number, row.current_x, row.last_number, row.last_x);
   }
+}
+
+// The counter picture itself, not just its text, must switch on the frame the change starts.
+TEST_F(HelperTest, TheCounterShowsTheNewNumberOnTheFirstFrameOfAChange) {
+  show.update(no_keys, 1600);
+  EXPECT_TRUE(same_pixels(*show.slide_position_text, *fonts::render_text(*font, "1/4", Colour{255, 255, 255})));
+  show.update(right_held, 1600);
+  EXPECT_TRUE(same_pixels(*show.slide_position_text, *fonts::render_text(*font, "2/4", Colour{255, 255, 255})));
 }
 
 TEST_F(HelperTest, LeftMirrorsRightAndNeitherGoesPastTheEnds) {
@@ -218,6 +225,5 @@ TEST(HelperUnit, FirstFrameShowsOneOfFourInTheCountersFont) {
   expected_show.update(mouse_at(800, 450), 1600);
   expected_show.draw(*expected);
 
-  ASSERT_EQ(shown->pitch, expected->pitch);
-  EXPECT_EQ(std::memcmp(shown->pixels, expected->pixels, static_cast<size_t>(shown->pitch) * shown->h), 0);
+  EXPECT_TRUE(same_pixels(*shown, *expected));
 }

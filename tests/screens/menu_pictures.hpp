@@ -2,6 +2,8 @@
 // Made-up pictures and mouse positions for driving the menu screens without the game's art.
 #include <SDL.h>
 
+#include <cstring>
+
 #include "app/input.hpp"
 #include "app/picture.hpp"
 
@@ -22,4 +24,9 @@ inline Input mouse_at(int x, int y, bool left_button = false) {
 inline bool has_colour(const SDL_Surface& surface, int x, int y, Colour colour) {
   const SDL_Color seen = picture::pixel_at(surface, x, y);
   return seen.r == colour.r && seen.g == colour.g && seen.b == colour.b && seen.a == 255;
+}
+
+inline bool same_pixels(const SDL_Surface& a, const SDL_Surface& b) {
+  return a.w == b.w && a.h == b.h && a.pitch == b.pitch &&
+         std::memcmp(a.pixels, b.pixels, static_cast<size_t>(a.pitch) * a.h) == 0;
 }
