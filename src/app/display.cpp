@@ -1,5 +1,7 @@
 #include "app/display.hpp"
 
+#include <cmath>
+
 #include "app/fatal_error.hpp"
 
 Display::Display(const std::string& title) {
@@ -61,8 +63,9 @@ Input Display::snapshot() const {
   const Uint32 buttons = SDL_GetMouseState(&window_x, &window_y);
   float frame_x = 0, frame_y = 0;
   SDL_RenderWindowToLogical(renderer_, window_x, window_y, &frame_x, &frame_y);
-  input.mouse_x = static_cast<int>(frame_x);
-  input.mouse_y = static_cast<int>(frame_y);
+  // Floor, not truncation: a point in the bar left of or above the picture stays outside it.
+  input.mouse_x = static_cast<int>(std::floor(frame_x));
+  input.mouse_y = static_cast<int>(std::floor(frame_y));
   input.left_button = (buttons & SDL_BUTTON_LMASK) != 0;
   return input;
 }
