@@ -37,3 +37,21 @@ TEST(Synth, NormalisingSetsThePeak) {
   EXPECT_FLOAT_EQ(signal.left[1], -0.8f);
   EXPECT_FLOAT_EQ(signal.left[0], 0.2f);
 }
+
+TEST(Synth, BandLimitedSquareAndSawNeverOvershoot) {
+  for (const synth::Wave wave : {synth::Wave::Square, synth::Wave::Saw}) {
+    synth::Stereo dry(synth::sample_rate), echo(synth::sample_rate);
+    const synth::Instrument voice{.wave = wave, .attack = 0.01, .sustain = 1.0, .release = 0.1, .volume = 1.0};
+    synth::add_note(dry, echo, voice, 81, 0, 0.5, 1);  // 880 Hz: 50 samples a cycle
+    float peak = 0;
+    double sum = 0;
+    for (std::size_t i = synth::sample_rate / 10; i < synth::sample_rate * 4 / 10; ++i) {
+      peak = std::max(peak, std::abs(dry.left[i]));
+      sum += dry.left[i];
+    }
+    // The smoothing only rounds the edges off: it never pushes past the wave's own level.
+    EXPECT_LE(peak, 1.0f) << static_cast<int>(wave);
+    EXPECT_GT(peak, 0.7f) << static_cast<int>(wave);
+    EXPECT_NEAR(sum / (synth::sample_rate * 3 / 10), 0.0, 0.02) << "no offset";
+  }
+}

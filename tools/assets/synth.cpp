@@ -26,13 +26,31 @@ double envelope(const Instrument& in, double t, double held) {
   return level;
 }
 
-double oscillator(Wave wave, double phase, double pulse_width) {
+// The PolyBLEP correction that rounds off a jump of a naive wave at cycle position 0, for a
+// phase step of `step` per sample: it keeps square and saw waves free of aliasing whistles.
+double blep(double cycle, double step) {
+  if (cycle < step) {
+    const double t = cycle / step;
+    return t + t - t * t - 1.0;
+  }
+  if (cycle > 1.0 - step) {
+    const double t = (cycle - 1.0) / step;
+    return t * t + t + t + 1.0;
+  }
+  return 0.0;
+}
+
+double oscillator(Wave wave, double phase, double step, double pulse_width) {
   const double cycle = phase - std::floor(phase);
   switch (wave) {
     case Wave::Sine: return std::sin(two_pi * cycle);
     case Wave::Triangle: return 4.0 * std::abs(cycle - 0.5) - 1.0;
-    case Wave::Square: return cycle < pulse_width ? 0.8 : -0.8;
-    case Wave::Saw: return 2.0 * cycle - 1.0;
+    case Wave::Square: {
+      const double falling = cycle - pulse_width + (cycle < pulse_width ? 1.0 : 0.0);
+      const double naive = cycle < pulse_width ? 1.0 : -1.0;
+      return 0.8 * (naive + blep(cycle, step) - blep(falling, step));
+    }
+    case Wave::Saw: return 2.0 * cycle - 1.0 - blep(cycle, step);
     default: return 0.0;
   }
 }
@@ -80,11 +98,13 @@ void add_note(Stereo& dry, Stereo& echo, const Instrument& in, int midi_note, st
     } else {
       const double wobble = in.vibrato > 0 ? std::pow(2.0, in.vibrato * std::sin(two_pi * in.vibrato_rate * t) / 12.0) : 1.0;
       const double frequency = base * wobble;
-      phase += frequency / sample_rate;
-      value = oscillator(in.wave, phase, in.pulse_width);
+      const double step = frequency / sample_rate;
+      phase += step;
+      value = oscillator(in.wave, phase, step, in.pulse_width);
       if (in.detune != 0.0) {
-        phase2 += frequency * std::pow(2.0, in.detune / 1200.0) / sample_rate;
-        value = 0.5 * (value + oscillator(in.wave, phase2, in.pulse_width));
+        const double step2 = step * std::pow(2.0, in.detune / 1200.0);
+        phase2 += step2;
+        value = 0.5 * (value + oscillator(in.wave, phase2, step2, in.pulse_width));
       }
     }
     filtered += smoothing * (value - filtered);
