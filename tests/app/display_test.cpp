@@ -22,6 +22,14 @@ TEST(Display, FullScreenShowsTheWholeFrameAndWindowedModeRestoresItsSize) {
   EXPECT_NEAR(centred.mouse_x, Display::width / 2, 2);
   EXPECT_NEAR(centred.mouse_y, Display::height / 2, 2);
 
+  // Just above the picture, in the letterbox bar: outside the frame, not on its top row.
+  const int bar = (h - w * Display::height / Display::width) / 2;
+  if (bar > 0) {
+    SDL_WarpMouseInWindow(display.window(), w / 2, bar - 1);
+    SDL_PumpEvents();
+    EXPECT_LT(display.snapshot().mouse_y, 0);
+  }
+
   display.toggle_fullscreen();
   EXPECT_FALSE(display.fullscreen());
   SDL_GetWindowSize(display.window(), &w, &h);
