@@ -60,10 +60,10 @@ Sound load_sound(const std::filesystem::path& path) {
     return Sound{std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk)};
   }
   // Silent: still prove the file is a WAV, so a broken file fails the same way.
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &samples, &length) == nullptr)
+  if (SDL_LoadWAV(path.c_str(), &format, &samples, &length) == nullptr)
     throw FatalError("cannot decode sound " + path.string() + ": " + SDL_GetError());
   SDL_FreeWAV(samples);
   return Sound{};

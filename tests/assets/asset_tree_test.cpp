@@ -109,9 +109,9 @@ std::string read_bytes(const fs::path& path) {
 }
 
 struct Wav {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   std::vector<Sint16> samples;
-  double seconds() const { return static_cast<double>(samples.size()) / spec.channels / spec.freq; }
+  double seconds() const { return static_cast<double>(samples.size()) / format.channels / format.freq; }
 };
 
 Wav load_wav(const std::string& relative) {
@@ -119,11 +119,11 @@ Wav load_wav(const std::string& relative) {
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   const fs::path path = location_helper::project_root() / relative;
-  if (SDL_LoadWAV(path.c_str(), &wav.spec, &buffer, &length) == nullptr) {
+  if (SDL_LoadWAV(path.c_str(), &wav.format, &buffer, &length) == nullptr) {
     ADD_FAILURE() << path << ": " << SDL_GetError();
     return wav;
   }
-  EXPECT_EQ(wav.spec.format, AUDIO_S16LSB) << relative;
+  EXPECT_EQ(wav.format.format, AUDIO_S16LSB) << relative;
   wav.samples.assign(reinterpret_cast<Sint16*>(buffer), reinterpret_cast<Sint16*>(buffer + length));
   SDL_FreeWAV(buffer);
   return wav;
@@ -318,7 +318,7 @@ TEST(AssetTree, ThemesLastLongEnoughAndLoopWithoutAClick) {
   for (const char* theme : {"AmbientMenu", "AmbientDeveloper"}) {
     SCOPED_TRACE(theme);
     const Wav wav = load_wav(std::string("Music/Musik/") + theme + ".wav");
-    ASSERT_EQ(wav.spec.channels, 2);
+    ASSERT_EQ(wav.format.channels, 2);
     EXPECT_GE(wav.seconds(), 45.0);
     // The jump from the last frame back to the first is no bigger than the steps inside.
     int largest_step = 0;

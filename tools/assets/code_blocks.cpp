@@ -140,11 +140,11 @@ Canvas big_label(const PixelFont& font, const std::string& text, Rgba colour, Rg
   return label;
 }
 
-Canvas block(const ArtSources& art, const BlockArt& spec) {
-  const Colours c = colours_of(art.palette, spec.family);
+Canvas block(const ArtSources& art, const BlockArt& block_art) {
+  const Colours c = colours_of(art.palette, block_art.family);
   Canvas tile = block_body(art.palette, c);
   constexpr int face_middle = 13;
-  const Label& label = spec.label;
+  const Label& label = block_art.label;
   if (label.big == "+" || label.big == "-" || label.big == "=") {
     draw_centered(tile, operator_sign(label.big[0], c.label, c.light), face_middle);
   } else if (!label.big.empty()) {
@@ -225,7 +225,7 @@ Canvas selected_overlay(const Palette& p) {
 
 void make(const ArtSources& art, PictureList& out) {
   const Palette& p = art.palette;
-  for (const BlockArt& spec : blocks) out.push_back({folder / spec.file, block(art, spec)});
+  for (const BlockArt& block_art : blocks) out.push_back({folder / block_art.file, block(art, block_art)});
   out.push_back({folder / "dev_block.png", floor_tile(p)});
   out.push_back({folder / "arrow_right.png", arrow(p)});
   out.push_back({folder / "locked_overlay.png", locked_overlay(p)});
