@@ -25,7 +25,7 @@ class Player {
   static constexpr double SPEED = 3;   // run acceleration per frame
   static constexpr double JUMP = 30;   // jump impulse
   static constexpr double SLIDE = 0.8; // friction factor per frame
-  static constexpr std::int64_t VOID = 1500;  // dies once y is below this
+  static constexpr std::int64_t VOID = 1500;  // dies once y exceeds this: fallen out of the world
 
   static constexpr double jump_volume = 0.2;
   static constexpr double death_volume = 0.1;
