@@ -10,6 +10,15 @@
 #include "dev_mode/grid.hpp"
 #include "dev_mode/image_storage.hpp"
 
+// The developer scene's starting puzzle, with the avatar on its start cell.
+inline constexpr std::string_view starting_puzzle_text =
+      "Num_2 No . . . . . Num_2 Minus\n"
+      ".     If . Equal* . Num_1 . . Num_1\n"
+      ".     @  . Equal* . No . . .\n"
+      ".     .  Jump . Num_0 . . . .\n"
+      ".     .  . . . . Vel . .\n"
+      ".     .  . . . . . . .\n";
+
 struct TestBoard {
   dev_mode::BoardLayout layout;
   dev_mode::DevPlayer player;

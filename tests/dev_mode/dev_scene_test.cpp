@@ -31,13 +31,7 @@ struct SceneDriver {
 
 TEST(DevScene, LaysTheStartingPuzzle) {
   SceneDriver s;
-  TestBoard expected(
-      "Num_2 No . . . . . Num_2 Minus\n"
-      ".     If . Equal* . Num_1 . . Num_1\n"
-      ".     @  . Equal* . No . . .\n"
-      ".     .  Jump . Num_0 . . . .\n"
-      ".     .  . . . . Vel . .\n"
-      ".     .  . . . . . . .\n");
+  TestBoard expected(starting_puzzle_text);
   EXPECT_EQ(s.board(), expected.text());
   EXPECT_EQ(s.avatar(), (Cell{1, 2}));
   EXPECT_EQ(s.scene.player.direction, PlayerDir::Idle);

@@ -45,13 +45,7 @@ TEST(GridProcessor, WorkedExampleRunsTheIfAndSkipsItsActionRow) {
 }
 
 TEST(GridProcessor, StartingPuzzleEvaluatesToTheEmptyMap) {
-  const auto [report, result] = evaluate(
-      "Num_2 No . . . . . Num_2 Minus\n"
-      ".     If . Equal* . Num_1 . . Num_1\n"
-      ".     @  . Equal* . No . . .\n"
-      ".     .  Jump . Num_0 . . . .\n"
-      ".     .  . . . . Vel . .\n"
-      ".     .  . . . . . . .\n");
+  const auto [report, result] = evaluate(starting_puzzle_text);
   EXPECT_EQ(report, lines({"Executed: False : []", "---", "{}"}));
   EXPECT_TRUE(result.empty());
 }
