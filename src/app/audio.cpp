@@ -11,6 +11,7 @@ namespace audio {
 namespace {
 
 bool mixer_open = false;
+bool playing_silently = false;
 MusicState music;
 
 struct MusicDeleter {
@@ -24,49 +25,54 @@ void require_readable(const std::filesystem::path& path) {
   SDL_RWclose(file);
 }
 
-}  // namespace
-
-bool open_device() {
-  if (mixer_open) return true;
+// One attempt at the audio subsystem and the mixer on the current driver choice.
+bool try_open_mixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  Mix_Init(MIX_INIT_MP3);
+  // Without a sound device ALSA may still open while the mixer cannot.
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  mixer_open = true;
   return true;
+}
+
+}  // namespace
+
+void open_device() {
+  if (mixer_open) return;
+  Mix_Init(MIX_INIT_MP3);
+  if (!try_open_mixer()) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!try_open_mixer()) {
+      Mix_Quit();
+      throw FatalError(std::string("cannot start audio, not even silently: ") + Mix_GetError());
+    }
+    playing_silently = true;
+  }
+  mixer_open = true;
 }
 
 void close_device() {
   if (!mixer_open) return;
-  Mix_HaltMusic();
-  current_stream.reset();
+  stop_music();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   mixer_open = false;
+  playing_silently = false;
 }
 
 bool device_open() { return mixer_open; }
+
+bool silent() { return playing_silently; }
 
 int mixer_volume(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
 Sound load_sound(const std::filesystem::path& path) {
   require_readable(path);
-  if (mixer_open) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (chunk == nullptr) throw FatalError("cannot decode sound " + path.string() + ": " + Mix_GetError());
-    return Sound{std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk)};
-  }
-  // Silent: still prove the file is a WAV, so a broken file fails the same way.
-  SDL_AudioSpec format;
-  Uint8* samples = nullptr;
-  Uint32 length = 0;
-  if (SDL_LoadWAV(path.c_str(), &format, &samples, &length) == nullptr)
-    throw FatalError("cannot decode sound " + path.string() + ": " + SDL_GetError());
-  SDL_FreeWAV(samples);
-  return Sound{};
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (chunk == nullptr) throw FatalError("cannot decode sound " + path.string() + ": " + Mix_GetError());
+  return Sound{std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk)};
 }
 
 void play(Sound& sound, double volume) {
@@ -77,13 +83,11 @@ void play(Sound& sound, double volume) {
 
 void change_music(const std::filesystem::path& path, double volume) {
   require_readable(path);
-  if (mixer_open) {
-    Mix_HaltMusic();
-    current_stream.reset(Mix_LoadMUS(path.c_str()));
-    if (!current_stream) throw FatalError("cannot decode music " + path.string() + ": " + Mix_GetError());
-    Mix_VolumeMusic(mixer_volume(volume));
-    Mix_PlayMusic(current_stream.get(), -1);
-  }
+  Mix_HaltMusic();
+  current_stream.reset(Mix_LoadMUS(path.c_str()));
+  if (!current_stream) throw FatalError("cannot decode music " + path.string() + ": " + Mix_GetError());
+  Mix_VolumeMusic(mixer_volume(volume));
+  Mix_PlayMusic(current_stream.get(), -1);
   music.path = path;
   music.volume = volume;
   ++music.changes;
@@ -92,7 +96,7 @@ void change_music(const std::filesystem::path& path, double volume) {
 const MusicState& music_state() { return music; }
 
 void stop_music() {
-  if (mixer_open) Mix_HaltMusic();
+  Mix_HaltMusic();
   current_stream.reset();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Sound effects and the one music stream. When no audio device opens (a machine without
-// sound, a broken sound server) the game runs silently: files are still loaded and checked,
-// so a missing or broken file stops the game the same way with or without sound.
+// sound, a broken sound server) the mixer runs on SDL's silent dummy device instead: every
+// file is still decoded, so a missing or broken file stops the game the same way with or
+// without sound.
 #include <SDL_mixer.h>
 
 #include <filesystem>
@@ -9,16 +10,19 @@
 
 namespace audio {
 
-// Opens the mixer on the default device; false (and silence from then on) when none opens.
-bool open_device();
+// Opens the mixer on the default device, or on the silent dummy device when none opens.
+// Throws FatalError when not even that works.
+void open_device();
 void close_device();
 bool device_open();
+// Whether the mixer plays into the silent dummy device for want of a real one.
+bool silent();
 
 struct ChunkDeleter {
   void operator()(Mix_Chunk* chunk) const noexcept { Mix_FreeChunk(chunk); }
 };
 
-// A loaded sound effect (WAV). Without a device it holds nothing and plays silently.
+// A loaded sound effect (WAV).
 struct Sound {
   std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
 };

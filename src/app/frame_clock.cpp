@@ -1,7 +1,10 @@
 #include "app/frame_clock.hpp"
 
+#include <cmath>
+
+// Rounded up, so that frames are never even a tick less than 1/60 s apart.
 FrameClock::FrameClock()
-    : ticks_per_frame_(static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) / frames_per_second)),
+    : ticks_per_frame_(static_cast<Uint64>(std::ceil(static_cast<double>(SDL_GetPerformanceFrequency()) / frames_per_second))),
       last_(SDL_GetPerformanceCounter()) {}
 
 void FrameClock::wait() {

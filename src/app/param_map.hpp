@@ -10,8 +10,6 @@
 #include <variant>
 #include <vector>
 
-class ParamMap;
-
 // An integer or a truth value: what a statement on the board can compute.
 using ScalarValue = std::variant<std::int32_t, bool>;
 

@@ -1,5 +1,6 @@
 #include "app/audio.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "app/fatal_error.hpp"
@@ -31,20 +32,31 @@ TEST(Audio, EffectsAndMusicLoadAndPlayOnADevice) {
   audio::stop_music();
 }
 
-TEST(Audio, WithoutADeviceTheGameIsSilentButStillChecksItsFiles) {
+TEST(Audio, WithoutADeviceTheMixerPlaysSilentlyAndStillDecodesEveryFile) {
   audio::close_device();
+  SDL_setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  audio::open_device();
+  EXPECT_TRUE(audio::device_open());
+  EXPECT_TRUE(audio::silent());
+
   audio::Sound sound = audio::load_sound(jump_sound());
-  EXPECT_FALSE(sound.chunk);
-  audio::play(sound, 0.1);  // nothing to play, nothing fails
-  const int changes = audio::music_state().changes;
+  EXPECT_TRUE(sound.chunk);
+  audio::play(sound, 0.1);
   audio::change_music(location_helper::asset_path({"Music", "Musik", "AmbientMenu.wav"}), 0.2);
-  EXPECT_EQ(audio::music_state().changes, changes + 1);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
 
   TempDir dir;
+  const auto broken = dir.write("broken.wav", "RIFF but not really");
   EXPECT_THROW(audio::load_sound(dir.path() / "missing.wav"), FatalError);
-  EXPECT_THROW(audio::load_sound(dir.write("broken.wav", "RIFF but not really")), FatalError);
+  EXPECT_THROW(audio::load_sound(broken), FatalError);
   EXPECT_THROW(audio::change_music(dir.path() / "missing.wav", 0.2), FatalError);
-  EXPECT_TRUE(audio::open_device());
+  EXPECT_THROW(audio::change_music(broken, 0.2), FatalError);
+
+  audio::close_device();
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  audio::open_device();
+  EXPECT_FALSE(audio::silent());
 }
 
 }  // namespace

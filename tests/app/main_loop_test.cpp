@@ -126,6 +126,21 @@ TEST_F(MainLoopTest, TheHelpScreensXReturnsToTheMenu) {
   EXPECT_EQ(loop.scene, Scene::MAIN_MENU);
 }
 
+// The scene current at the start of a frame draws it, even when its event changes the scene.
+TEST_F(MainLoopTest, TheFrameOfAChangeStillShowsTheSceneItBeganIn) {
+  const auto board_background = [this] {
+    const SDL_Color c = picture::pixel_at(*frame, 5, 5);
+    return c.r == 44 && c.g == 47 && c.b == 63;
+  };
+  loop.scene = Scene::GAME;
+  press(SDLK_TAB);
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::DEV);
+  EXPECT_FALSE(board_background());
+  frame_step();
+  EXPECT_TRUE(board_background());
+}
+
 TEST_F(MainLoopTest, TabSwitchesModesAndLeavingDeveloperModeHandsOverTheBoard) {
   loop.scene = Scene::GAME;
   loop.param = *parse_param_map("{'vel': 3}");
@@ -162,12 +177,10 @@ TEST_F(MainLoopTest, CrashScreenEndsOnItsOwnAfter301Frames) {
   EXPECT_EQ(loop.scene, Scene::GAME);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(MainLoopTest, DeathShowsTheCrashScreenAndItsEndRestartsTheSameLevel) {
   loop.scene = Scene::GAME;
+  platformer::level = 2;
+  platformer::initialize(1600, 900);
   platformer::player.x = 777;
   platformer::player.alive = false;
   bsod::ticker = 123;
@@ -177,7 +190,7 @@ TEST_F(MainLoopTest, DeathShowsTheCrashScreenAndItsEndRestartsTheSameLevel) {
   press(SDLK_SPACE);
   frame_step();
   EXPECT_EQ(loop.scene, Scene::GAME);
-  EXPECT_EQ(platformer::level, 1);
+  EXPECT_EQ(platformer::level, 2);
   EXPECT_TRUE(platformer::player.alive);
   EXPECT_EQ(platformer::player.x, 0);
 }

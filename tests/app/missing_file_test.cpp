@@ -89,4 +89,10 @@ TEST(NoSoundDevice, TheGameRunsSilently) {
   EXPECT_EQ(run.error_output, "");
 }
 
+TEST(NoSoundDevice, BrokenMusicStillStopsTheGameNamingIt) {
+  const GameRun run = run_game_without("Music/Musik/AmbientMenu.wav", true, "SDL_AUDIODRIVER=no_such_driver");
+  EXPECT_EQ(run.exit_status, 1) << run.error_output;
+  EXPECT_NE(run.error_output.find("Music/Musik/AmbientMenu.wav"), std::string::npos) << run.error_output;
+}
+
 }  // namespace
