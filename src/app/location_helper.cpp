@@ -40,7 +40,15 @@ fs::path find_root_from(const fs::path& executable_dir) {
 }
 
 const fs::path& project_root() {
-  static const fs::path root = find_root_from(executable_dir());
+  static const fs::path root = [] {
+    try {
+      return find_root_from(executable_dir());
+    } catch (const FatalError&) {
+      // A build folder outside the checkout: the checkout it was built from.
+      if (holds_asset_tree(HOTFIX_SOURCE_DIR)) return fs::path(HOTFIX_SOURCE_DIR);
+      throw;
+    }
+  }();
   return root;
 }
 

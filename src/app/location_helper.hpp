@@ -7,7 +7,8 @@ namespace location_helper {
 
 // The folder holding "Textures", "Music" and "Levels": <prefix>/share/hotfix beside an
 // installed binary, else the first parent of the binary's folder that holds "src" and "Levels"
-// (a development tree). Throws FatalError when neither is found.
+// (a development tree), else the checkout the game was built from (a build folder kept
+// elsewhere). Throws FatalError when none is found.
 const std::filesystem::path& project_root();
 
 // root / parts[0] / parts[1] / ...
