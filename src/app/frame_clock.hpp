@@ -8,8 +8,9 @@ class FrameClock {
   static constexpr double frames_per_second = 60.0;
 
   FrameClock();
-  // Waits until at least 1/60 s has passed since the previous wait returned.
-  void wait();
+  // Waits until at least 1/60 s has passed since the previous wait returned; gives the
+  // performance-counter moment at which it returns, the start of the next frame.
+  Uint64 wait();
 
  private:
   Uint64 ticks_per_frame_;
