@@ -35,7 +35,7 @@ class MapReader {
       if (nested_allowed && *key == "on_death" && peek() == '{') {
         auto nested = read_map(false);
         if (!nested) return std::nullopt;
-        map.set(*key, std::move(*nested));
+        map.set_on_death(std::move(*nested));
       } else {
         auto scalar = read_scalar();
         if (!scalar) return std::nullopt;
@@ -97,7 +97,7 @@ ParamMap::Value widen(ScalarValue value) {
 
 }  // namespace
 
-void ParamMap::set(std::string_view key, Value value) {
+void ParamMap::set_value(std::string_view key, Value value) {
   for (auto& [name, stored] : entries_) {
     if (name == key) {
       stored = std::move(value);
@@ -107,14 +107,14 @@ void ParamMap::set(std::string_view key, Value value) {
   entries_.emplace_back(std::string(key), std::move(value));
 }
 
-void ParamMap::set(std::string_view key, ScalarValue value) { set(key, widen(value)); }
+void ParamMap::set(std::string_view key, ScalarValue value) { set_value(key, widen(value)); }
 
-void ParamMap::set(std::string_view key, ParamMap nested) {
-  set(key, Value{std::make_shared<const ParamMap>(std::move(nested))});
+void ParamMap::set_on_death(ParamMap nested) {
+  set_value("on_death", Value{std::make_shared<const ParamMap>(std::move(nested))});
 }
 
 void ParamMap::merge(const ParamMap& other) {
-  for (const auto& [key, value] : other.entries_) set(key, value);
+  for (const auto& [key, value] : other.entries_) set_value(key, value);
 }
 
 const ParamMap::Value* ParamMap::find(std::string_view key) const {

@@ -21,9 +21,9 @@ class ParamMap {
   using Entry = std::pair<std::string, Value>;
 
   // Appends a new key at the end, or replaces an existing key's value where it stands.
-  void set(std::string_view key, Value value);
   void set(std::string_view key, ScalarValue value);
-  void set(std::string_view key, ParamMap nested);
+  // The one nested entry, "on_death", by the same rule.
+  void set_on_death(ParamMap nested);
 
   // Writes every entry of other, in other's order, by the rule of set(); nested maps are
   // replaced as a whole.
@@ -42,6 +42,8 @@ class ParamMap {
   friend bool operator==(const ParamMap& a, const ParamMap& b);
 
  private:
+  void set_value(std::string_view key, Value value);
+
   std::vector<Entry> entries_;
 };
 

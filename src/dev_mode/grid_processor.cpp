@@ -87,7 +87,7 @@ ParamMap GridProcessor::if_chain(int x, int y, std::ostream& report) const {
       result = execute_order(actions);
     } else if (std::ranges::find(condition, "Death") != condition.end()) {
       // A failed condition with a Death block in it keeps its actions for the player's death.
-      result.set("on_death", execute_order(actions));
+      result.set_on_death(execute_order(actions));
     }
   }
   report << "Executed: " << (value ? to_text(*value) : "False") << " : " << names_text(actions) << "\n---\n";

@@ -20,14 +20,14 @@ TEST(ParamMap, MergeWritesInTheOtherMapsOrderAndReplacesNestedMapsWhole) {
   inner_a.set("gate_open", ScalarValue{true});
   inner_a.set("coin_enable", ScalarValue{true});
   ParamMap a;
-  a.set("on_death", inner_a);
+  a.set_on_death(inner_a);
   a.set("vel", ScalarValue{1});
 
   ParamMap inner_b;
   inner_b.set("gate_open", ScalarValue{false});
   ParamMap b;
   b.set("jump", ScalarValue{2});
-  b.set("on_death", inner_b);
+  b.set_on_death(inner_b);
   b.set("vel", ScalarValue{false});
 
   a.merge(b);
@@ -51,7 +51,7 @@ TEST(ParamMap, TextFormOfEveryKindOfValue) {
   ParamMap map;
   map.set("vel", ScalarValue{2});
   map.set("coin_enable", ScalarValue{true});
-  map.set("on_death", inner);
+  map.set_on_death(inner);
   EXPECT_EQ(to_text(map), "{'vel': 2, 'coin_enable': True, 'on_death': {'gate_open': False}}");
   EXPECT_EQ(to_text(ParamMap{}), "{}");
   EXPECT_EQ(to_text(ScalarValue{-9999999}), "-9999999");
