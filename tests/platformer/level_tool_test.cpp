@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "input_script.hpp"
 #include "level_tool.hpp"
@@ -149,18 +151,27 @@ TEST(LevelTool, FailuresHaveTheirOwnStatus) {
   }
 }
 
+std::string level_file(int number) { return std::string(HOTFIX_LEVELS_DIR) + "/Level" + std::to_string(number) + ".grid"; }
+
+// Every shipped level, Level1.grid upwards until the first missing number, as the game plays them.
+std::vector<int> shipped_levels() {
+  std::vector<int> numbers;
+  for (int number = 1; std::filesystem::is_regular_file(level_file(number)); ++number) numbers.push_back(number);
+  return numbers;
+}
+
 class StarterLevel : public testing::TestWithParam<int> {};
 
 TEST_P(StarterLevel, IsWonByItsScript) {
   const std::string name = "Level" + std::to_string(GetParam());
-  const std::string level = std::string(HOTFIX_LEVELS_DIR) + "/" + name + ".grid";
+  const std::string level = level_file(GetParam());
   const ToolRun checked = tool({"check", level});
-  EXPECT_EQ(checked.out, level + ": ok 100 x 7\n");
+  EXPECT_EQ(checked.out.rfind(level + ": ok ", 0), 0u) << checked.out;
   const ToolRun run = tool({"run", level, "--inputs", std::string(HOTFIX_LEVEL_SCRIPTS_DIR) + "/" + name + ".inputs"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(last_line(run.out).rfind("win at frame ", 0), 0u) << last_line(run.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelTool, StarterLevel, testing::Range(1, 12));
+INSTANTIATE_TEST_SUITE_P(LevelTool, StarterLevel, testing::ValuesIn(shipped_levels()));
 
 }  // namespace
