@@ -55,17 +55,16 @@ Canvas draw_pose(const Palette& p, const Pose& pose, int size = 32, double centr
       body.set(x, y, colour);
     }
   }
-  // Ink outline on the body's own edge pixels, so the outline stays inside the hitbox.
+  // Ink outline on the body's own edge pixels, so the outline stays inside the hitbox; the
+  // base the blob sits on is a deep shade between its two inked ends.
   const Canvas shape = body;
   for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x)
-      if (shape.at(x, y).a &&
-          (!shape.at(x - 1, y).a || !shape.at(x + 1, y).a || !shape.at(x, y - 1).a || y == pose.bottom))
-        body.set(x, y, y == pose.bottom ? p["blob_deep"] : p["ink"]);
-  for (int y = 0; y < size; ++y)
-    if (y == pose.bottom)
-      for (int x = 0; x < size; ++x)
-        if (shape.at(x, y).a && (!shape.at(x - 1, y).a || !shape.at(x + 1, y).a)) body.set(x, y, p["ink"]);
+    for (int x = 0; x < size; ++x) {
+      if (!shape.at(x, y).a) continue;
+      const bool side_edge = !shape.at(x - 1, y).a || !shape.at(x + 1, y).a;
+      if (y == pose.bottom) body.set(x, y, side_edge ? p["ink"] : p["blob_deep"]);
+      else if (side_edge || !shape.at(x, y - 1).a) body.set(x, y, p["ink"]);
+    }
 
   // A shine on the cap.
   const int shine_y = top + std::max(2, pose.height / 6);

@@ -186,9 +186,6 @@ Canvas locked_overlay(const Palette& p) {
   // The padlock, bottom right.
   tile.fill_rect(21, 18, 8, 8, p["ink"]);
   tile.fill_rect(22, 14, 6, 5, p["ink"]);
-  tile.fill_rect(23, 15, 4, 4, transparent);
-  tile.fill_rect(23, 16, 4, 3, transparent);
-  tile.fill_rect(24, 15, 2, 4, transparent);
   tile.set(23, 15, p["grey"]);
   tile.set(26, 15, p["grey"]);
   tile.fill_rect(23, 16, 1, 3, p["grey_light"]);

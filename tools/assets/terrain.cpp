@@ -223,10 +223,8 @@ Canvas rock(const Palette& p) {
   tile.fill_ellipse(9, 30, 3, 2, p["stone"]);
   tile.set(8, 29, p["stone_light"]);
   // Flat on the ground.
-  for (int x = 0; x < tile_size; ++x) {
+  for (int x = 0; x < tile_size; ++x)
     if (tile.at(x, 31).a) tile.set(x, 31, p["stone_deep"]);
-    for (int y = 32; y < 36; ++y) tile.set(x, y, transparent);
-  }
   return tile;
 }
 
