@@ -54,3 +54,13 @@ TEST(Canvas, OutlineRingsTheShapeSideOn) {
   EXPECT_EQ(canvas.at(0, 0), transparent) << "corners are not side-on";
   EXPECT_EQ(canvas.at(1, 1), red);
 }
+
+TEST(Canvas, ARimGrowsTheCanvasSoAShapeAtItsEdgeIsRingedAllRound) {
+  Canvas canvas(1, 1, red);  // nothing around it to outline in place
+  const Canvas ringed = canvas.rimmed(blue);
+  ASSERT_EQ(ringed.width(), 3);
+  ASSERT_EQ(ringed.height(), 3);
+  EXPECT_EQ(ringed.at(1, 1), red);
+  for (auto [x, y] : {std::pair{1, 0}, {0, 1}, {2, 1}, {1, 2}}) EXPECT_EQ(ringed.at(x, y), blue) << x << "," << y;
+  EXPECT_EQ(ringed.at(2, 2), transparent);
+}

@@ -105,6 +105,13 @@ void Canvas::outline(Rgba colour) {
   }
 }
 
+Canvas Canvas::rimmed(Rgba colour) const {
+  Canvas result(width_ + 2, height_ + 2);
+  result.draw(*this, 1, 1);
+  result.outline(colour);
+  return result;
+}
+
 Canvas Canvas::enlarged(int factor) const {
   Canvas result(width_ * factor, height_ * factor);
   for (int y = 0; y < result.height_; ++y)

@@ -43,6 +43,9 @@ class Canvas {
   void replace(Rgba from, Rgba to);
   // Paints `colour` on every transparent pixel that touches an opaque one side-on.
   void outline(Rgba colour);
+  // A copy one pixel larger on every side, outlined in `colour`, so a shape that reaches the
+  // edge is ringed all round.
+  Canvas rimmed(Rgba colour) const;
 
   Canvas enlarged(int factor) const;
   Canvas mirrored() const;

@@ -109,13 +109,6 @@ void draw_centered(Canvas& tile, const Canvas& picture, int centre_y) {
   tile.draw(picture, (tile_size - picture.width()) / 2, centre_y - picture.height() / 2);
 }
 
-Canvas icon_with_rim(const Canvas& icon, Rgba rim) {
-  Canvas framed(icon.width() + 2, icon.height() + 2);
-  framed.draw(icon, 1, 1);
-  framed.outline(rim);
-  return framed;
-}
-
 // "+", "-" and "=" as thick bars: bolder than any font glyph.
 Canvas operator_sign(char sign, Rgba colour, Rgba rim) {
   Canvas sign_canvas(18, 18);
@@ -134,10 +127,7 @@ Canvas operator_sign(char sign, Rgba colour, Rgba rim) {
 // Big glyphs at triple size (double when too wide), ringed by a one-pixel rim.
 Canvas big_label(const PixelFont& font, const std::string& text, Rgba colour, Rgba rim) {
   const int scale = font.text_width(text, 3) <= 24 ? 3 : 2;
-  Canvas label(font.text_width(text, scale) + 2, PixelFont::glyph_height * scale + 2);
-  font.draw(label, 1, 1, text, colour, scale);
-  label.outline(rim);
-  return label;
+  return font.picture(text, colour, scale).rimmed(rim);
 }
 
 Canvas block(const ArtSources& art, const BlockArt& block_art) {
@@ -153,7 +143,7 @@ Canvas block(const ArtSources& art, const BlockArt& block_art) {
     Canvas icon = grid_named(art.grids, label.icon);
     const Rgba ink = label.icon_colour.empty() ? c.label : art.palette[label.icon_colour];
     if (ink != art.palette["white"]) icon.replace(art.palette["white"], ink);
-    draw_centered(tile, icon_with_rim(icon, c.dark), 9);
+    draw_centered(tile, icon.rimmed(c.dark), 9);
     draw_centered(tile, art.font.outlined(label.word, c.label, c.dark), 20);
   }
   return tile;
@@ -228,11 +218,8 @@ void make(const ArtSources& art, PictureList& out) {
   out.push_back({folder / "locked_overlay.png", locked_overlay(p)});
   out.push_back({folder / "selected_overlay.png", selected_overlay(p)});
   // The developer badge's icon is code itself: "</>" in the pixel font.
-  const std::string code = "</>";
-  Canvas code_icon(art.font.text_width(code), PixelFont::glyph_height);
-  art.font.draw(code_icon, 0, 0, code, p["white"]);
-  out.push_back({folder / "mode_dev.png",
-                 badge(art, "DEV MODE", {p["variable"], p["variable_dark"], p["variable_light"]}, code_icon)});
+  out.push_back({folder / "mode_dev.png", badge(art, "DEV MODE", {p["variable"], p["variable_dark"], p["variable_light"]},
+                                                art.font.picture("</>", p["white"]))});
 }
 
 }  // namespace code_blocks

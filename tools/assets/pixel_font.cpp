@@ -58,9 +58,12 @@ void PixelFont::draw(Canvas& canvas, int x, int y, std::string_view text, Rgba c
   }
 }
 
+Canvas PixelFont::picture(std::string_view text, Rgba colour, int scale) const {
+  Canvas canvas(text_width(text, scale), glyph_height * scale);
+  draw(canvas, 0, 0, text, colour, scale);
+  return canvas;
+}
+
 Canvas PixelFont::outlined(std::string_view text, Rgba colour, Rgba outline, int scale) const {
-  Canvas small(text_width(text) + 2, glyph_height + 2);
-  draw(small, 1, 1, text, colour);
-  small.outline(outline);
-  return small.enlarged(scale);
+  return picture(text, colour).rimmed(outline).enlarged(scale);
 }

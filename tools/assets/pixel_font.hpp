@@ -19,6 +19,8 @@ class PixelFont {
   int text_width(std::string_view text, int scale = 1) const;
   // Draws the text with its top-left corner at (x, y); unknown characters draw as "?".
   void draw(Canvas& canvas, int x, int y, std::string_view text, Rgba colour, int scale = 1) const;
+  // The text on its own transparent canvas, exactly as large as the text.
+  Canvas picture(std::string_view text, Rgba colour, int scale = 1) const;
   // The text on its own transparent canvas with a one-pixel (scaled) outline around it.
   Canvas outlined(std::string_view text, Rgba colour, Rgba outline, int scale = 1) const;
 

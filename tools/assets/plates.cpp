@@ -23,10 +23,7 @@ Canvas badge(const ArtSources& art, std::string_view text, PlateColours colours,
   const int text_left = icon_left + icon.width() + 4;
   const int width = text_left + art.font.text_width(text) + 5;
   Canvas canvas = plate(art, width, height, "", colours);
-  Canvas rimmed(icon.width() + 2, icon.height() + 2);
-  rimmed.draw(icon, 1, 1);
-  rimmed.outline(colours.dark);
-  canvas.draw(rimmed, icon_left - 1, (height - 1 - icon.height()) / 2 - 1);
+  canvas.draw(icon.rimmed(colours.dark), icon_left - 1, (height - 1 - icon.height()) / 2 - 1);
   art.font.draw(canvas, text_left, 5, text, colours.dark);
   art.font.draw(canvas, text_left, 4, text, art.palette["white"]);
   return canvas;
