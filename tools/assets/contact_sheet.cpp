@@ -120,6 +120,17 @@ Canvas load(const fs::path& relative) {
 
 Canvas shown(const Picture& picture) { return canvas_from_surface(*const_cast<SDL_Surface*>(picture.get())); }
 
+// Stretched to the size the game shows it, by the game's own nearest-pixel loader.
+Canvas load_resized(const fs::path& relative, int width, int height) {
+  return shown(picture::load_png_resized(location_helper::project_root() / relative, width, height));
+}
+
+// Cell pictures of one folder, four times larger as in play.
+void add_cells(Sheet& sheet, const fs::path& folder, std::initializer_list<const char*> names, Rgba backdrop) {
+  for (const char* name : names)
+    sheet.add(name, load(folder / (std::string(name) + ".png")).enlarged(4), backdrop);
+}
+
 Canvas baked_sample() {
   const BlockImages tiles = load_block_images();
   Grid grid(static_cast<int>(sample_level.front().size()), static_cast<int>(sample_level.size()), tiles);
@@ -189,11 +200,11 @@ Canvas developer_scene(const Palette& palette) {
 
 // The main menu as the game lays it out in its 1600 x 900 window.
 Canvas menu_scene() {
-  const fs::path misc = location_helper::project_root() / "Textures/Misc";
-  Canvas frame = shown(picture::load_png_resized(misc / "main_screen.png", 1600, 900));
+  const fs::path misc = "Textures/Misc";
+  Canvas frame = load_resized(misc / "main_screen.png", 1600, 900);
   const std::pair<const char*, int> buttons[] = {{"help_button.png", 318}, {"start_button.png", 640}, {"quit_button.png", 962}};
-  for (const auto& [file, x] : buttons) frame.draw(shown(picture::load_png_resized(misc / file, 320, 160)), x, 450);
-  frame.draw(shown(picture::load_png_resized(misc / "studio_logo.png", 200, 200)), 1360, 695);
+  for (const auto& [file, x] : buttons) frame.draw(load_resized(misc / file, 320, 160), x, 450);
+  frame.draw(load_resized(misc / "studio_logo.png", 200, 200), 1360, 695);
   return frame;
 }
 
@@ -211,45 +222,41 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
   const Rgba checker = Sheet::checker_marker, sky = palette["sky"], board = palette["board"];
 
   sheet.heading("PLATFORM GAME TILES (X4)");
-  for (const char* name : {"air", "cloud1", "cloud2", "cloud3", "dirt_block", "grass", "grass_inner_corner",
-                           "grass_outer_corner", "platform", "spikes", "Coin", "door", "gbush", "short_grass", "rock",
-                           "vexlet"})
-    sheet.add(name, load(fs::path("Textures/Adventure/blocks") / (std::string(name) + ".png")).enlarged(4), checker);
+  add_cells(sheet, "Textures/Adventure/blocks",
+            {"air", "cloud1", "cloud2", "cloud3", "dirt_block", "grass", "grass_inner_corner", "grass_outer_corner",
+             "platform", "spikes", "Coin", "door", "gbush", "short_grass", "rock", "vexlet"},
+            checker);
   sheet.add("mode_game (x3)", load("Textures/Adventure/blocks/mode_game.png").enlarged(3), sky);
 
   sheet.heading("THE BLOB (X4)");
-  for (const char* name : {"Rozi", "rozi_idle1", "rozi_idle2", "rozi_right", "rozi_left", "rozi_long",
-                           "rozi_right_long", "rozi_left_long", "rozi_fall", "rozi_right_fall", "rozi_left_fall",
-                           "rozi_short"})
-    sheet.add(name, load(fs::path("Textures/Adventure/characters") / (std::string(name) + ".png")).enlarged(4), sky);
+  add_cells(sheet, "Textures/Adventure/characters",
+            {"Rozi", "rozi_idle1", "rozi_idle2", "rozi_right", "rozi_left", "rozi_long", "rozi_right_long",
+             "rozi_left_long", "rozi_fall", "rozi_right_fall", "rozi_left_fall", "rozi_short"},
+            sky);
 
   sheet.heading("A BAKED LEVEL (EVERY GROUND CASE)");
   const Canvas level = baked_sample();
   sheet.add("sample level, decorations boosted", level, sky);
 
   sheet.heading("DEVELOPER BOARD (X4)");
-  for (const char* name : {"if_block", "not_block", "speed_block", "jump_block", "x_block", "y_block", "zero_block",
-                           "one_block", "two_block", "three_block", "four_block", "five_block", "six_block",
-                           "seven_block", "eight_block", "nine_block", "plus_block", "minus_block", "equal_block",
-                           "coin_block", "open_block", "close_block", "death_block", "spike_block", "air_block",
-                           "rozi_block", "grass_block", "honey_block", "ice_block", "key_block", "touch_block",
-                           "dev_block", "arrow_right", "locked_overlay", "selected_overlay"})
-    sheet.add(name, load(fs::path("Textures/Dev/blocks") / (std::string(name) + ".png")).enlarged(4), board);
+  add_cells(sheet, "Textures/Dev/blocks",
+            {"if_block", "not_block", "speed_block", "jump_block", "x_block", "y_block", "zero_block", "one_block",
+             "two_block", "three_block", "four_block", "five_block", "six_block", "seven_block", "eight_block",
+             "nine_block", "plus_block", "minus_block", "equal_block", "coin_block", "open_block", "close_block",
+             "death_block", "spike_block", "air_block", "rozi_block", "grass_block", "honey_block", "ice_block",
+             "key_block", "touch_block", "dev_block", "arrow_right", "locked_overlay", "selected_overlay"},
+            board);
   sheet.add("mode_dev (x3)", load("Textures/Dev/blocks/mode_dev.png").enlarged(3), board);
-  for (const char* name : {"nurd", "nurd_right", "nurd_left", "nurd_up", "nurd_down"})
-    sheet.add(name, load(fs::path("Textures/Dev/characters") / (std::string(name) + ".png")).enlarged(4), board);
+  add_cells(sheet, "Textures/Dev/characters", {"nurd", "nurd_right", "nurd_left", "nurd_up", "nurd_down"}, board);
 
   sheet.heading("MENUS");
+  const fs::path misc = "Textures/Misc";
   for (const char* name : {"start_button", "help_button", "quit_button"})
-    sheet.add(name, shown(picture::load_png_resized(location_helper::project_root() / "Textures/Misc" /
-                                                        (std::string(name) + ".png"), 320, 160)), sky);
-  const Canvas close = load("Textures/Misc/X.png");
-  const int close_edge = static_cast<int>(close.width() * 2.5);
-  sheet.add("X", shown(picture::load_png_resized(location_helper::project_root() / "Textures/Misc/X.png",
-                                                 close_edge, close_edge)), board);
-  sheet.add("studio_logo", shown(picture::load_png_resized(location_helper::project_root() / "Textures/Misc/studio_logo.png",
-                                                           200, 200)), checker);
-  sheet.add("icon", load("Textures/Misc/icon.png").enlarged(4), checker);
+    sheet.add(name, load_resized(misc / (std::string(name) + ".png"), 320, 160), sky);
+  const int close_edge = static_cast<int>(load(misc / "X.png").width() * 2.5);
+  sheet.add("X", load_resized(misc / "X.png", close_edge, close_edge), board);
+  sheet.add("studio_logo", load_resized(misc / "studio_logo.png", 200, 200), checker);
+  sheet.add("icon", load(misc / "icon.png").enlarged(4), checker);
 
   sheet.heading("AS SEEN IN PLAY (HALF SIZE)");
   sheet.add("main menu", half(menu_scene()), board);
@@ -259,8 +266,7 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
   sheet.heading("FULL WINDOW (HALF SIZE)");
   for (const char* name : {"main_screen", "help_screen", "help_screen2", "help_screen3", "help_screen4",
                            "bluescreen_unknown", "the_end"})
-    sheet.add(name, shown(picture::load_png_resized(location_helper::project_root() / "Textures/Misc" /
-                                                        (std::string(name) + ".png"), 800, 450)), board);
+    sheet.add(name, load_resized(misc / (std::string(name) + ".png"), 800, 450), board);
   save_png(sheet.finish(palette["ink_soft"]), output);
 }
 
