@@ -51,3 +51,12 @@ TEST(Score, ATrackThatIsNotOneLoopLongIsAnError) {
   EXPECT_THROW(parse_score(dir.write("what.txt", head + "track a nothing\n")), std::runtime_error);
   EXPECT_THROW(parse_score(dir.write("how.txt", "tempo 100\nlength 4\ninstrument a wobble=3\n")), std::runtime_error);
 }
+
+TEST(Score, HeaderLinesNeedTheirNumbersAndAnEchoThatDiesAway) {
+  TempDir dir;
+  const std::string loop = "instrument a\npattern p\n  C4/4\n\ntrack a p\n";
+  EXPECT_NO_THROW(parse_score(dir.write("fine.txt", "tempo 100\nlength 4\necho 3 0.5 0.4\n" + loop)));
+  for (const char* header : {"tempo fast\nlength 4\n", "tempo 100\nlength\n", "tempo 100\nlength 4\necho 3 0.5\n",
+                             "tempo 100\nlength 4\necho 3 1 0.4\n", "tempo 100\nlength 4\necho -1 0.5 0.4\n"})
+    EXPECT_THROW(parse_score(dir.write("bad.txt", header + loop)), std::runtime_error) << header;
+}

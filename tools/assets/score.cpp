@@ -58,6 +58,13 @@ ScoreNote parse_note(const std::string& token) {
   return note;
 }
 
+// Reads the numbers that follow a header word, or throws: a typo must not leave a default.
+template <typename... Numbers>
+void read_numbers(std::istringstream& fields, const std::string& word, Numbers&... numbers) {
+  if (!(fields >> ... >> numbers)) throw std::runtime_error("expected " + std::to_string(sizeof...(numbers)) +
+                                                            " number(s) after " + word);
+}
+
 int total_steps(const std::vector<ScoreNote>& notes) {
   int steps = 0;
   for (const ScoreNote& note : notes) steps += note.steps;
@@ -109,11 +116,15 @@ Score parse_score(const std::filesystem::path& path) {
         continue;
       }
       pattern.clear();
-      if (word == "tempo") fields >> score.tempo;
-      else if (word == "steps") fields >> score.steps_per_beat;
-      else if (word == "length") fields >> score.length_steps;
-      else if (word == "echo") fields >> score.echo_delay_steps >> score.echo_feedback >> score.echo_wet;
-      else if (word == "instrument") {
+      if (word == "tempo") read_numbers(fields, word, score.tempo);
+      else if (word == "steps") read_numbers(fields, word, score.steps_per_beat);
+      else if (word == "length") read_numbers(fields, word, score.length_steps);
+      else if (word == "echo") {
+        read_numbers(fields, word, score.echo_delay_steps, score.echo_feedback, score.echo_wet);
+        // Repeats that never die away would ring round the loop for ever.
+        if (score.echo_delay_steps < 0 || score.echo_feedback < 0 || score.echo_feedback >= 1)
+          throw std::runtime_error("the echo needs a delay of 0 or more and a feedback from 0 up to, not including, 1");
+      } else if (word == "instrument") {
         std::string name;
         fields >> name;
         score.instruments[name] = parse_instrument(fields);

@@ -3,7 +3,7 @@
 //
 // A score file holds, one per line (a word starting with "#" starts a comment):
 //   tempo <beats per minute>          steps <steps per beat>          length <steps in the loop>
-//   echo <delay in steps> <feedback> <wet>
+//   echo <delay in steps> <feedback, below 1> <wet>
 //   instrument <name> <key>=<value> ...   (wave, attack, decay, sustain, release, volume, pan,
 //                                          pulse, detune, vibrato, vibrato_rate, cutoff, echo, gate)
 //   pattern <name>   followed by lines of notes, ended by a blank line. A note is a pitch
