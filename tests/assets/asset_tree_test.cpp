@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "app/audio.hpp"
 #include "app/location_helper.hpp"
+#include "app/music.hpp"
 #include "app/picture.hpp"
+#include "score.hpp"
 #include "support/media_fixture.hpp"
 
 namespace fs = std::filesystem;
@@ -108,25 +111,23 @@ std::string read_bytes(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-struct Wav {
-  SDL_AudioSpec format{};
+// A sound as the game's mixer hears it: decoded by the game's own loader into the device's
+// 16-bit interleaved format.
+struct Decoded {
   std::vector<Sint16> samples;
-  double seconds() const { return static_cast<double>(samples.size()) / format.channels / format.freq; }
+  int channels = 0, frequency = 0;
+  double seconds() const { return static_cast<double>(samples.size()) / channels / frequency; }
 };
 
-Wav load_wav(const std::string& relative) {
-  Wav wav;
-  Uint8* buffer = nullptr;
-  Uint32 length = 0;
-  const fs::path path = location_helper::project_root() / relative;
-  if (SDL_LoadWAV(path.c_str(), &wav.format, &buffer, &length) == nullptr) {
-    ADD_FAILURE() << path << ": " << SDL_GetError();
-    return wav;
-  }
-  EXPECT_EQ(wav.format.format, AUDIO_S16LSB) << relative;
-  wav.samples.assign(reinterpret_cast<Sint16*>(buffer), reinterpret_cast<Sint16*>(buffer + length));
-  SDL_FreeWAV(buffer);
-  return wav;
+Decoded decode(const fs::path& path) {
+  Decoded sound;
+  Uint16 format = 0;
+  EXPECT_NE(Mix_QuerySpec(&sound.frequency, &format, &sound.channels), 0) << "the mixer is not open";
+  EXPECT_EQ(format, AUDIO_S16SYS);
+  const audio::Sound loaded = audio::load_sound(path);
+  const auto* first = reinterpret_cast<const Sint16*>(loaded.chunk->abuf);
+  sound.samples.assign(first, first + loaded.chunk->alen / sizeof(Sint16));
+  return sound;
 }
 
 }  // namespace
@@ -256,6 +257,10 @@ TEST(AssetTree, GrassEdgesAndCornersMeetWithoutASeam) {
   // of the cell to the right (along its top): it reaches exactly as far along both.
   EXPECT_EQ(run_left(*inner, 0), depth);
   EXPECT_EQ(run_down(*inner, 31), depth);
+  // The outer corner's leaf sits at the top-right too, which is what the baking turns.
+  const SDL_Rect leaf = drawn_bounds(*load("Textures/Adventure/blocks/grass_outer_corner.png"));
+  EXPECT_GE(leaf.x, 16);
+  EXPECT_LE(leaf.y + leaf.h, 16);
 }
 
 TEST(AssetTree, BlobPosesDifferFromOneAnother) {
@@ -295,7 +300,7 @@ TEST(AssetTree, SoundEffectsAreShortCleanAndEvenlyLoud) {
   std::vector<double> loudness;
   for (const char* effect : {"walk", "fall", "death", "jump"}) {
     SCOPED_TRACE(effect);
-    const Wav wav = load_wav(std::string("Music/SoudEffects/") + effect + ".wav");
+    const Decoded wav = decode(location_helper::project_root() / "Music/SoudEffects" / (std::string(effect) + ".wav"));
     ASSERT_FALSE(wav.samples.empty());
     EXPECT_GT(wav.seconds(), 0.03);
     EXPECT_LT(wav.seconds(), 1.0);
@@ -314,26 +319,32 @@ TEST(AssetTree, SoundEffectsAreShortCleanAndEvenlyLoud) {
   EXPECT_LT(*loudest / *quietest, 1.5) << "the effects' loudness differs by more than 3.5 dB";
 }
 
-TEST(AssetTree, ThemesLastLongEnoughAndLoopWithoutAClick) {
-  for (const char* theme : {"AmbientMenu", "AmbientDeveloper"}) {
-    SCOPED_TRACE(theme);
-    const Wav wav = load_wav(std::string("Music/Musik/") + theme + ".wav");
-    ASSERT_EQ(wav.format.channels, 2);
-    EXPECT_GE(wav.seconds(), 45.0);
+TEST(AssetTree, ThemesLastAsLongAsTheirScoresAndLoopWithoutAClickOrGap) {
+  const std::pair<Track, const char*> themes[] = {
+      {Track::Menu, "menu.txt"}, {Track::Platformer, "platformer.txt"}, {Track::Developer, "developer.txt"}};
+  for (const auto& [track, score_file] : themes) {
+    const fs::path path = music::track_path(track);
+    SCOPED_TRACE(path.filename().string());
+    const Score score = parse_score(fs::path(HOTFIX_ASSET_SOURCES) / "music" / score_file);
+    const double loop_seconds = static_cast<double>(score.loop_frames()) / synth::sample_rate;
+    EXPECT_GE(loop_seconds, 45.0);
+    // Decoded to exactly one loop: an MP3 encoder's delay and padding, left in, would be a
+    // gap of silence every time the theme comes round.
+    const Decoded sound = decode(path);
+    ASSERT_EQ(sound.channels, 2);
+    EXPECT_NEAR(sound.seconds(), loop_seconds, 0.001);
     // The jump from the last frame back to the first is no bigger than the steps inside.
     int largest_step = 0;
-    for (std::size_t i = 2; i < wav.samples.size(); ++i)
-      largest_step = std::max(largest_step, std::abs(wav.samples[i] - wav.samples[i - 2]));
-    const std::size_t last = wav.samples.size() - 2;
+    for (std::size_t i = 2; i < sound.samples.size(); ++i)
+      largest_step = std::max(largest_step, std::abs(sound.samples[i] - sound.samples[i - 2]));
+    const std::size_t last = sound.samples.size() - 2;
     for (std::size_t side : {0u, 1u})
-      EXPECT_LE(std::abs(wav.samples[side] - wav.samples[last + side]), largest_step);
+      EXPECT_LE(std::abs(sound.samples[side] - sound.samples[last + side]), largest_step);
+    // And the music stream, which is how the game plays it, opens it too.
+    Mix_Music* stream = Mix_LoadMUS(path.c_str());
+    EXPECT_NE(stream, nullptr) << Mix_GetError();
+    Mix_FreeMusic(stream);
   }
-  const fs::path platform = location_helper::project_root() / "Music/Musik/AmbientPlatformer.mp3";
-  Mix_Music* music = Mix_LoadMUS(platform.c_str());
-  ASSERT_NE(music, nullptr) << Mix_GetError();
-  EXPECT_GE(Mix_MusicDuration(music), 45.0);
-  EXPECT_LT(Mix_MusicDuration(music), 90.0);
-  Mix_FreeMusic(music);
 }
 
 TEST(AssetTree, TheSameSourcesGiveTheSameFiles) {
