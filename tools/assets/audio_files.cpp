@@ -39,9 +39,6 @@ std::vector<float> interleave(const synth::Stereo& sound) {
 struct LameDeleter {
   void operator()(lame_global_flags* flags) const noexcept { lame_close(flags); }
 };
-struct FileCloser {
-  void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
 
 }  // namespace
 
@@ -80,7 +77,9 @@ void write_mp3(const std::filesystem::path& path, const synth::Stereo& sound, in
   if (tag_size > 0 && tag_size <= encoded.size()) std::copy(tag, tag + tag_size, encoded.begin());
 
   std::filesystem::create_directories(path.parent_path());
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file || std::fwrite(encoded.data(), 1, encoded.size(), file.get()) != encoded.size())
-    throw std::runtime_error("cannot write " + path.string());
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) throw std::runtime_error("cannot write " + path.string());
+  // The last bytes may only reach the disk on closing, so a failed close is a failed write.
+  const bool written = std::fwrite(encoded.data(), 1, encoded.size(), file) == encoded.size();
+  if (std::fclose(file) != 0 || !written) throw std::runtime_error("cannot write " + path.string());
 }
