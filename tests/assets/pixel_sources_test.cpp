@@ -23,7 +23,8 @@ TEST(Palette, NamesAndCodesFindTheSameColour) {
   EXPECT_EQ(palette.by_code('r'), palette["red"]);
   EXPECT_EQ(palette.by_code('.').a, 0) << "the dot is always transparent";
   EXPECT_THROW(palette["green"], std::runtime_error);
-  EXPECT_THROW(Palette::load(dir.write("bad.txt", "k ink 0000\n")), std::runtime_error);
+  for (const char* malformed : {"k ink 0000\n", "k ink 00zz00\n", "ink 000000\n"})
+    EXPECT_THROW(Palette::load(dir.write("bad.txt", malformed)), std::runtime_error) << malformed;
   EXPECT_THROW(Palette::load(dir.write("twice.txt", "k ink 000000\nk red ff0000\n")), std::runtime_error);
 }
 

@@ -14,7 +14,8 @@ Palette Palette::load(const std::filesystem::path& path) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream fields(line);
     std::string code, name, hex;
-    if (!(fields >> code >> name >> hex) || code.size() != 1 || hex.size() != 6)
+    if (!(fields >> code >> name >> hex) || code.size() != 1 || hex.size() != 6 ||
+        hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
       throw std::runtime_error(path.string() + ":" + std::to_string(number) + ": expected <code> <name> <RRGGBB>");
     const auto value = std::stoul(hex, nullptr, 16);
     const Rgba colour{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
