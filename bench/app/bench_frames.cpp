@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/main_loop.hpp"
-#include "app/media.hpp"
-#include "app/picture.hpp"
+#include "base/media.hpp"
+#include "base/picture.hpp"
 #include "app/startup.hpp"
 
 namespace {

@@ -2,8 +2,8 @@
 // a change in progress draws two full-window slides.
 #include <benchmark/benchmark.h>
 
-#include "app/fonts.hpp"
-#include "app/media.hpp"
+#include "base/fonts.hpp"
+#include "base/media.hpp"
 #include "screens/helper.hpp"
 
 namespace {

@@ -1,11 +1,11 @@
 // hotfix: the game.
-#include "app/display.hpp"
-#include "app/frame_clock.hpp"
-#include "app/location_helper.hpp"
+#include "base/display.hpp"
+#include "base/frame_clock.hpp"
+#include "base/location_helper.hpp"
 #include "app/main_loop.hpp"
-#include "app/media.hpp"
-#include "app/picture.hpp"
-#include "app/run_guarded.hpp"
+#include "base/media.hpp"
+#include "base/picture.hpp"
+#include "base/run_guarded.hpp"
 #include "app/startup.hpp"
 
 int main() {

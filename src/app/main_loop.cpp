@@ -1,7 +1,7 @@
 #include "app/main_loop.hpp"
 
-#include "app/cursor.hpp"
-#include "app/music.hpp"
+#include "base/cursor.hpp"
+#include "base/music.hpp"
 #include "dev_mode/dev_mode.hpp"
 #include "platformer/platformer.hpp"
 #include "screens/bsod.hpp"

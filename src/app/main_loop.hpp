@@ -7,10 +7,10 @@
 #include <functional>
 #include <vector>
 
-#include "app/display.hpp"
-#include "app/input.hpp"
-#include "app/param_map.hpp"
-#include "app/scene.hpp"
+#include "base/display.hpp"
+#include "base/input.hpp"
+#include "base/param_map.hpp"
+#include "base/scene.hpp"
 
 class MainLoop {
  public:

@@ -1,6 +1,6 @@
 #include "app/startup.hpp"
 
-#include "app/music.hpp"
+#include "base/music.hpp"
 #include "platformer/platformer.hpp"
 #include "screens/helper.hpp"
 #include "screens/main_menu.hpp"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "app/fonts.hpp"
-#include "app/location_helper.hpp"
+#include "base/fonts.hpp"
+#include "base/location_helper.hpp"
 #include "dev_mode/dev_scene.hpp"
 
 namespace dev_mode {

@@ -2,7 +2,7 @@
 // Developer mode: the code board with its avatar, as a scene of the main loop.
 #include <SDL.h>
 
-#include "app/scene.hpp"
+#include "base/scene.hpp"
 #include "dev_mode/grid_processor.hpp"
 
 namespace dev_mode {

@@ -6,7 +6,7 @@
 #include <map>
 #include <string_view>
 
-#include "app/picture.hpp"
+#include "base/picture.hpp"
 #include "dev_mode/block.hpp"
 #include "dev_mode/grid.hpp"
 

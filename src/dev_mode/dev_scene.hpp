@@ -6,8 +6,8 @@
 
 #include <iostream>
 
-#include "app/picture.hpp"
-#include "app/scene.hpp"
+#include "base/picture.hpp"
+#include "base/scene.hpp"
 #include "dev_mode/dev_player.hpp"
 #include "dev_mode/grid.hpp"
 #include "dev_mode/grid_processor.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/param_map.hpp"
+#include "base/param_map.hpp"
 #include "dev_mode/grid.hpp"
 
 namespace dev_mode {

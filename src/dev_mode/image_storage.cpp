@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/location_helper.hpp"
+#include "base/location_helper.hpp"
 
 namespace dev_mode {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 
-#include "app/picture.hpp"
+#include "base/picture.hpp"
 #include "dev_mode/block.hpp"
 
 namespace dev_mode {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/param_map.hpp"
+#include "base/param_map.hpp"
 
 namespace dev_mode {
 

@@ -1,5 +1,5 @@
 // Developer mode by itself: the code board in its own window; TAB does nothing here.
-#include "app/standalone.hpp"
+#include "base/standalone.hpp"
 #include "dev_mode/dev_mode.hpp"
 
 int main() {

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "app/location_helper.hpp"
+#include "base/location_helper.hpp"
 #include "platformer/grid.hpp"
 
 namespace {

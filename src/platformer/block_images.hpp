@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "app/picture.hpp"
+#include "base/picture.hpp"
 
 struct BlockImages {
   Picture air;  // every cell starts as a copy of it

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "app/picture.hpp"
+#include "base/picture.hpp"
 #include "platformer/block_images.hpp"
 
 // Source tiles are 32 pixels, shown four times larger: every cell and the blob are 128 pixels.

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <optional>
 
-#include "app/fatal_error.hpp"
-#include "app/location_helper.hpp"
+#include "base/fatal_error.hpp"
+#include "base/location_helper.hpp"
 
 namespace {
 

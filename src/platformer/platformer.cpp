@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/fonts.hpp"
-#include "app/location_helper.hpp"
-#include "app/picture.hpp"
+#include "base/fonts.hpp"
+#include "base/location_helper.hpp"
+#include "base/picture.hpp"
 #include "platformer/block_images.hpp"
 #include "platformer/camera.hpp"
 #include "platformer/grid.hpp"

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "app/input.hpp"
-#include "app/param_map.hpp"
-#include "app/scene.hpp"
+#include "base/input.hpp"
+#include "base/param_map.hpp"
+#include "base/scene.hpp"
 #include "platformer/player.hpp"
 
 namespace platformer {

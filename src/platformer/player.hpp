@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/input.hpp"
-#include "app/param_map.hpp"
+#include "base/input.hpp"
+#include "base/param_map.hpp"
 #include "platformer/grid.hpp"
 #include "platformer/world_rect.hpp"
 

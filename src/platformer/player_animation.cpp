@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/location_helper.hpp"
+#include "base/location_helper.hpp"
 
 namespace {
 

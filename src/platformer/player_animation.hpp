@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "app/picture.hpp"
+#include "base/picture.hpp"
 #include "platformer/player.hpp"
 
 enum class PlayerPose {

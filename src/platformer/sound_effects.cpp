@@ -1,6 +1,6 @@
 #include "platformer/sound_effects.hpp"
 
-#include "app/location_helper.hpp"
+#include "base/location_helper.hpp"
 
 namespace {
 

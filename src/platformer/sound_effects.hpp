@@ -1,6 +1,6 @@
 #pragma once
 // The blob's four sound effects, played at the volumes its update asks for.
-#include "app/audio.hpp"
+#include "base/audio.hpp"
 #include "platformer/player.hpp"
 
 struct SoundEffects {

@@ -1,9 +1,9 @@
 // The platform game by itself: level 11, drawn but never updated, until ESC or the window closes.
 #include <SDL_mixer.h>
 
-#include "app/audio.hpp"
-#include "app/music.hpp"
-#include "app/standalone.hpp"
+#include "base/audio.hpp"
+#include "base/music.hpp"
+#include "base/standalone.hpp"
 #include "platformer/platformer.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 // The crash screen shown after the blob dies.
 #include <SDL.h>
 
-#include "app/scene.hpp"
+#include "base/scene.hpp"
 
 namespace bsod {
 

@@ -3,8 +3,8 @@
 // cursor rests on it, shrinks back when the cursor leaves, and reports the held left button.
 #include <SDL.h>
 
-#include "app/input.hpp"
-#include "app/picture.hpp"
+#include "base/input.hpp"
+#include "base/picture.hpp"
 
 inline constexpr double default_max_hover_scale = 1.2;
 inline constexpr double hover_scale_step = 0.02;  // growth or shrink per frame

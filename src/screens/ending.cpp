@@ -1,7 +1,7 @@
 #include "screens/ending.hpp"
 
-#include "app/location_helper.hpp"
-#include "app/picture.hpp"
+#include "base/location_helper.hpp"
+#include "base/picture.hpp"
 
 namespace ending {
 

@@ -2,7 +2,7 @@
 // The closing screen after the last level: a thank-you picture, then back to the main menu.
 #include <SDL.h>
 
-#include "app/scene.hpp"
+#include "base/scene.hpp"
 
 namespace ending {
 

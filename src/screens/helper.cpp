@@ -4,10 +4,10 @@
 #include <optional>
 #include <string_view>
 
-#include "app/cursor.hpp"
-#include "app/fatal_error.hpp"
-#include "app/fonts.hpp"
-#include "app/location_helper.hpp"
+#include "base/cursor.hpp"
+#include "base/fatal_error.hpp"
+#include "base/fonts.hpp"
+#include "base/location_helper.hpp"
 
 namespace helper {
 namespace {

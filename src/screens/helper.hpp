@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/input.hpp"
-#include "app/picture.hpp"
-#include "app/scene.hpp"
+#include "base/input.hpp"
+#include "base/picture.hpp"
+#include "base/scene.hpp"
 #include "screens/button.hpp"
 
 namespace helper {

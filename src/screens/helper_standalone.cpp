@@ -1,5 +1,5 @@
 // hotfix-help: the help slideshow by itself; the X button leads nowhere.
-#include "app/standalone.hpp"
+#include "base/standalone.hpp"
 #include "screens/helper.hpp"
 
 int main() {

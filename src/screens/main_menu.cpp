@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
-#include "app/cursor.hpp"
-#include "app/fatal_error.hpp"
-#include "app/location_helper.hpp"
+#include "base/cursor.hpp"
+#include "base/fatal_error.hpp"
+#include "base/location_helper.hpp"
 
 namespace main_menu {
 namespace {

@@ -2,9 +2,9 @@
 // The main menu: Help, Start and Quit buttons over the title picture.
 #include <SDL.h>
 
-#include "app/input.hpp"
-#include "app/picture.hpp"
-#include "app/scene.hpp"
+#include "base/input.hpp"
+#include "base/picture.hpp"
+#include "base/scene.hpp"
 #include "screens/button.hpp"
 
 namespace main_menu {

@@ -1,5 +1,5 @@
 // hotfix-menu: the main menu by itself, its buttons live but leading nowhere.
-#include "app/standalone.hpp"
+#include "base/standalone.hpp"
 #include "screens/main_menu.hpp"
 
 int main() {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/audio.hpp"
-#include "app/cursor.hpp"
-#include "app/music.hpp"
+#include "base/audio.hpp"
+#include "base/cursor.hpp"
+#include "base/music.hpp"
 #include "app/startup.hpp"
 #include "platformer/platformer.hpp"
 #include "screens/bsod.hpp"

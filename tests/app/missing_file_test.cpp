@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/location_helper.hpp"
+#include "base/location_helper.hpp"
 #include "support/media_fixture.hpp"
 
 namespace fs = std::filesystem;

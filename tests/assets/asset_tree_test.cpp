@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/audio.hpp"
-#include "app/location_helper.hpp"
-#include "app/music.hpp"
-#include "app/picture.hpp"
+#include "base/audio.hpp"
+#include "base/location_helper.hpp"
+#include "base/music.hpp"
+#include "base/picture.hpp"
 #include "score.hpp"
 #include "support/media_fixture.hpp"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/fatal_error.hpp"
+#include "base/fatal_error.hpp"
 #include "level_fixture.hpp"
 #include "platformer/level_file.hpp"
 #include "support/media_fixture.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input.hpp"
+#include "base/input.hpp"
 #include "platformer/block_images.hpp"
 #include "platformer/grid.hpp"
 

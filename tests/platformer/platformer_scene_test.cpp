@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/fonts.hpp"
-#include "app/location_helper.hpp"
+#include "base/fonts.hpp"
+#include "base/location_helper.hpp"
 #include "input_script.hpp"
 #include "platformer/platformer.hpp"
 

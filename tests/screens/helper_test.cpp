@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/cursor.hpp"
-#include "app/fonts.hpp"
+#include "base/cursor.hpp"
+#include "base/fonts.hpp"
 #include "menu_pictures.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/cursor.hpp"
+#include "base/cursor.hpp"
 #include "menu_pictures.hpp"
 
 namespace {

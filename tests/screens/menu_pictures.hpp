@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "app/input.hpp"
-#include "app/picture.hpp"
+#include "base/input.hpp"
+#include "base/picture.hpp"
 
 inline Picture solid_picture(int width, int height, Colour colour) {
   Picture result = picture::blank(width, height);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/media.hpp"
+#include "base/media.hpp"
 
 // Starts SDL, PNG loading, fonts and the (dummy) mixer for the whole test binary.
 class MediaEnvironment : public testing::Environment {

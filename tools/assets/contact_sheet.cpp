@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "app/fonts.hpp"
-#include "app/location_helper.hpp"
-#include "app/picture.hpp"
+#include "base/fonts.hpp"
+#include "base/location_helper.hpp"
+#include "base/picture.hpp"
 #include "canvas.hpp"
 #include "noise.hpp"
 #include "palette.hpp"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/fonts.hpp"
+#include "base/fonts.hpp"
 #include "canvas.hpp"
 
 class TtfText {

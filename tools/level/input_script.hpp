@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/input.hpp"
+#include "base/input.hpp"
 
 struct HeldKeys {
   bool left = false;

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <optional>
 
-#include "app/fatal_error.hpp"
-#include "app/param_map.hpp"
+#include "base/fatal_error.hpp"
+#include "base/param_map.hpp"
 #include "input_script.hpp"
 #include "platformer/block_images.hpp"
 #include "platformer/grid.hpp"

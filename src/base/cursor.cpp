@@ -1,4 +1,4 @@
-#include "app/cursor.hpp"
+#include "base/cursor.hpp"
 
 #include <SDL.h>
 

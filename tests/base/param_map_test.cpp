@@ -1,4 +1,4 @@
-#include "app/param_map.hpp"
+#include "base/param_map.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/fonts.hpp"
+#include "base/fonts.hpp"
 
 #include <fontconfig/fontconfig.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "app/fatal_error.hpp"
+#include "base/fatal_error.hpp"
 
 namespace fonts {
 namespace {

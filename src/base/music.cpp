@@ -1,7 +1,7 @@
-#include "app/music.hpp"
+#include "base/music.hpp"
 
-#include "app/audio.hpp"
-#include "app/location_helper.hpp"
+#include "base/audio.hpp"
+#include "base/location_helper.hpp"
 
 namespace music {
 

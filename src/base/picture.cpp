@@ -1,11 +1,11 @@
-#include "app/picture.hpp"
+#include "base/picture.hpp"
 
 #include <SDL2_rotozoom.h>
 #include <SDL_image.h>
 
 #include <string>
 
-#include "app/fatal_error.hpp"
+#include "base/fatal_error.hpp"
 
 namespace picture {
 namespace {

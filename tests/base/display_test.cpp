@@ -1,4 +1,4 @@
-#include "app/display.hpp"
+#include "base/display.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/frame_clock.hpp"
+#include "base/frame_clock.hpp"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/picture.hpp"
+#include "base/picture.hpp"
 
 // Closes a font unless close_all_fonts() already has.
 struct FontDeleter {

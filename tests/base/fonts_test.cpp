@@ -1,4 +1,4 @@
-#include "app/fonts.hpp"
+#include "base/fonts.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "app/audio.hpp"
+#include "base/audio.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "app/fatal_error.hpp"
-#include "app/location_helper.hpp"
+#include "base/fatal_error.hpp"
+#include "base/location_helper.hpp"
 #include "support/media_fixture.hpp"
 
 namespace {

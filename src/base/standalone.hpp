@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/input.hpp"
+#include "base/input.hpp"
 
 struct StandaloneScene {
   std::string title;

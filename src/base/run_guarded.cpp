@@ -1,4 +1,4 @@
-#include "app/run_guarded.hpp"
+#include "base/run_guarded.hpp"
 
 #include <exception>
 #include <iostream>

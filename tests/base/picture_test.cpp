@@ -1,4 +1,4 @@
-#include "app/picture.hpp"
+#include "base/picture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/fatal_error.hpp"
+#include "base/fatal_error.hpp"
 #include "support/media_fixture.hpp"
 
 namespace {

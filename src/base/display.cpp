@@ -1,8 +1,8 @@
-#include "app/display.hpp"
+#include "base/display.hpp"
 
 #include <cmath>
 
-#include "app/fatal_error.hpp"
+#include "base/fatal_error.hpp"
 
 Display::Display(const std::string& title) {
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);

@@ -1,10 +1,10 @@
-#include "app/location_helper.hpp"
+#include "base/location_helper.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/fatal_error.hpp"
+#include "base/fatal_error.hpp"
 #include "support/media_fixture.hpp"
 
 namespace fs = std::filesystem;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/input.hpp"
-#include "app/picture.hpp"
+#include "base/input.hpp"
+#include "base/picture.hpp"
 
 // One input event as the main loop sees it.
 struct InputEvent {

@@ -1,11 +1,11 @@
-#include "app/audio.hpp"
+#include "base/audio.hpp"
 
 #include <SDL.h>
 
 #include <cmath>
 #include <string>
 
-#include "app/fatal_error.hpp"
+#include "base/fatal_error.hpp"
 
 namespace audio {
 namespace {

@@ -1,9 +1,9 @@
-#include "app/standalone.hpp"
+#include "base/standalone.hpp"
 
-#include "app/display.hpp"
-#include "app/frame_clock.hpp"
-#include "app/media.hpp"
-#include "app/run_guarded.hpp"
+#include "base/display.hpp"
+#include "base/frame_clock.hpp"
+#include "base/media.hpp"
+#include "base/run_guarded.hpp"
 
 int run_standalone(const StandaloneScene& scene, const std::function<void()>& before_window) {
   return run_guarded([&] {

@@ -1,4 +1,4 @@
-#include "app/media.hpp"
+#include "base/media.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "app/audio.hpp"
-#include "app/cursor.hpp"
-#include "app/fatal_error.hpp"
-#include "app/fonts.hpp"
+#include "base/audio.hpp"
+#include "base/cursor.hpp"
+#include "base/fatal_error.hpp"
+#include "base/fonts.hpp"
 
 MediaLibraries::MediaLibraries() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)

@@ -1,10 +1,10 @@
-#include "app/location_helper.hpp"
+#include "base/location_helper.hpp"
 
 #include <SDL.h>
 
 #include <memory>
 
-#include "app/fatal_error.hpp"
+#include "base/fatal_error.hpp"
 
 namespace fs = std::filesystem;
 
