@@ -22,7 +22,7 @@ constexpr std::string_view busy_board =
     "Vel   Equal Num_8 Num_7 Num_6 Num_5 Num_4 Num_3 Num_2\n";
 
 void BM_EvalStartingPuzzle(benchmark::State& state) {
-  dev_mode::DevScene scene(dev_mode::Image_storage{}, dev_mode::PlayerImages{});
+  dev_mode::DevScene scene(dev_mode::Image_storage{}, dev_mode::AvatarImages{});
   std::ostringstream report;
   for (auto _ : state) {
     report.str({});
@@ -32,7 +32,7 @@ void BM_EvalStartingPuzzle(benchmark::State& state) {
 BENCHMARK(BM_EvalStartingPuzzle);
 
 void BM_EvalBusyBoard(benchmark::State& state) {
-  dev_mode::DevScene scene(dev_mode::Image_storage{}, dev_mode::PlayerImages{});
+  dev_mode::DevScene scene(dev_mode::Image_storage{}, dev_mode::AvatarImages{});
   dev_mode::BoardLayout layout = dev_mode::parse_board(busy_board);
   layout.avatar = dev_mode::Cell{8, 0};
   dev_mode::lay_out(layout, scene.grid, scene.player);
@@ -61,7 +61,7 @@ void BM_DrawBoard(benchmark::State& state) {
     picture::fill(*cell, Colour{static_cast<Uint8>(n * 7), 90, 120});
     pictures.block_images[static_cast<dev_mode::BlockType>(n)] = std::move(cell);
   }
-  dev_mode::PlayerImages avatar;
+  dev_mode::AvatarImages avatar;
   avatar[dev_mode::PlayerDir::Idle] = picture::blank(dev_mode::block_size, dev_mode::block_size);
   dev_mode::DevScene scene(std::move(pictures), std::move(avatar));
   scene.player.selected = true;

@@ -5,6 +5,8 @@
 #include "platformer/grid.hpp"
 #include "platformer/player.hpp"
 
+using namespace platformer;
+
 namespace {
 
 constexpr int level_width = 100;
@@ -54,7 +56,7 @@ void BM_PlayerUpdate(benchmark::State& state) {
   right.hold(SDL_SCANCODE_RIGHT);
   const ParamMap param;
   for (auto _ : state) {
-    player.update(right, param, 1.5);
+    player.update(right, param);
     if (!player.alive || player.win || player.x > (level_width - 3) * block_size) {
       player = Player{};  // start over, as a restart would
       player.grid = &grid;

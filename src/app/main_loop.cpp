@@ -10,7 +10,7 @@
 #include "screens/main_menu.hpp"
 
 MainLoop::MainLoop(int window_width, int window_height) : width(window_width), height(window_height) {
-  platformer::level = 1;
+  platformer::scene().level = 1;
   main_menu::initialize(width, height);
   helper::initialize(width, height);
   dev_mode::initialize(width, height);
@@ -68,7 +68,7 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
       break;
     case Scene::GAME:
       if (event == SceneEvent::Bsod) {
-        bsod::ticker = 0;
+        bsod::screen().ticker = 0;
         scene = Scene::BSOD;
       } else if (event == SceneEvent::Next) {
         next_level();
@@ -97,16 +97,16 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
 }
 
 void MainLoop::next_level() {
-  ++platformer::level;
-  if (platformer::level_exists(platformer::level)) {
+  ++platformer::scene().level;
+  if (platformer::level_exists(platformer::scene().level)) {
     platformer::initialize(width, height);
     return;
   }
   // The last level is done: the closing screen, then the menu, where Start begins again at level 1.
-  platformer::level = 1;
+  platformer::scene().level = 1;
   platformer::initialize(width, height);
   music::change(Track::Menu, music::menu_volume);
-  ending::ticker = 0;
+  ending::screen().ticker = 0;
   scene = Scene::ENDING;
 }
 

@@ -30,7 +30,7 @@ SceneState state;
 void initialize(int, int) {
   const Font font = fonts::open_font("Arial Black", font_size);
   state.instructions_text = fonts::render_text(*font, "Press TAB to change MODE", hint_colour);
-  PlayerImages avatar_pictures = load_player_images();
+  AvatarImages avatar_pictures = load_avatar_images();
   Image_storage block_pictures = Image_storage::load();
   state.scene = std::make_unique<DevScene>(std::move(block_pictures), std::move(avatar_pictures));
   state.indicator =

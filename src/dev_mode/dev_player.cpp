@@ -30,7 +30,7 @@ std::string_view dir_name(PlayerDir direction) {
   return "";
 }
 
-PlayerImages load_player_images() {
+AvatarImages load_avatar_images() {
   constexpr std::array<std::pair<PlayerDir, std::string_view>, 5> files = {{
       {PlayerDir::Idle, "nurd.png"},
       {PlayerDir::Right, "nurd_right.png"},
@@ -38,13 +38,13 @@ PlayerImages load_player_images() {
       {PlayerDir::Up, "nurd_up.png"},
       {PlayerDir::Down, "nurd_down.png"},
   }};
-  PlayerImages images;
+  AvatarImages images;
   for (const auto& [direction, file] : files)
     images[direction] = _img_load_helper(location_helper::asset_path({"Textures", "Dev", "characters", file}), block_size);
   return images;
 }
 
-DevPlayer::DevPlayer(int x, int y, PlayerImages player_images) : x(x), y(y), player_images(std::move(player_images)) {}
+DevPlayer::DevPlayer(int x, int y, AvatarImages player_images) : x(x), y(y), player_images(std::move(player_images)) {}
 
 const SDL_Surface* DevPlayer::get_image() const {
   auto found = player_images.find(direction);

@@ -20,10 +20,10 @@ Cell offset_of(PlayerDir direction);
 // "Idle", "Right", ...: the member's name.
 std::string_view dir_name(PlayerDir direction);
 
-using PlayerImages = std::map<PlayerDir, Picture>;
+using AvatarImages = std::map<PlayerDir, Picture>;
 
 // The five avatar pictures from "Textures/Dev/characters", each one cell in size.
-PlayerImages load_player_images();
+AvatarImages load_avatar_images();
 
 struct DevPlayer {
   int x;
@@ -33,9 +33,9 @@ struct DevPlayer {
   bool selected = false;                    // holding the block on the select_dir side
   PlayerDir direction = PlayerDir::Idle;    // the facing the picture shows
   int tick = 0;                             // frames since the last key press
-  PlayerImages player_images;
+  AvatarImages player_images;
 
-  DevPlayer(int x, int y, PlayerImages player_images);
+  DevPlayer(int x, int y, AvatarImages player_images);
 
   // The picture of the facing, else the idle one; null for an avatar without pictures.
   const SDL_Surface* get_image() const;

@@ -37,7 +37,7 @@ bool holdable(BlockType type) { return type != BlockType::Empty && type != Block
 
 }  // namespace
 
-DevScene::DevScene(Image_storage block_pictures, PlayerImages avatar_pictures)
+DevScene::DevScene(Image_storage block_pictures, AvatarImages avatar_pictures)
     : player(avatar_start.x, avatar_start.y, std::move(avatar_pictures)),
       grid(grid_size.x, grid_size.y, player, std::move(block_pictures)),
       processor(grid) {

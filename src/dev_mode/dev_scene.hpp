@@ -28,7 +28,7 @@ inline constexpr int text_offset = 20;  // margin of the hint
 class DevScene {
  public:
   // Lays the starting puzzle, with the avatar at its start.
-  DevScene(Image_storage block_pictures, PlayerImages avatar_pictures);
+  DevScene(Image_storage block_pictures, AvatarImages avatar_pictures);
   DevScene(const DevScene&) = delete;
   DevScene& operator=(const DevScene&) = delete;
 

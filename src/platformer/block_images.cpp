@@ -6,6 +6,8 @@
 #include "base/location_helper.hpp"
 #include "platformer/grid.hpp"
 
+namespace platformer {
+
 namespace {
 
 using TileField = Picture BlockImages::*;
@@ -47,3 +49,5 @@ BlockImages load_block_images() {
                                      block_size, block_size);
   });
 }
+
+}  // namespace platformer

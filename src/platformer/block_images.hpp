@@ -5,6 +5,8 @@
 
 #include "base/picture.hpp"
 
+namespace platformer {
+
 struct BlockImages {
   Picture air;  // every cell starts as a copy of it
   Picture cloud1;
@@ -33,3 +35,5 @@ BlockImages make_block_images(const std::function<Picture(std::string_view file)
 
 // The tiles from "Textures/Adventure/blocks", each resized to a cell.
 BlockImages load_block_images();
+
+}  // namespace platformer

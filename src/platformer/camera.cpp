@@ -5,6 +5,8 @@
 
 #include "platformer/grid.hpp"
 
+namespace platformer {
+
 namespace {
 constexpr double lead_in_widths = 3;  // the blob shows this many of its widths from the left edge
 }
@@ -17,3 +19,5 @@ std::int64_t follow_camera(std::int64_t camx, std::int64_t player_x, std::int64_
   const double right_bound = static_cast<double>(grid_width) * block_size - screen_width;
   return static_cast<std::int64_t>(std::trunc(std::min(std::max(0.0, aim), right_bound)));
 }
+
+}  // namespace platformer

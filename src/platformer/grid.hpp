@@ -10,6 +10,8 @@
 #include "base/picture.hpp"
 #include "platformer/block_images.hpp"
 
+namespace platformer {
+
 // Source tiles are 32 pixels, shown four times larger: every cell and the blob are 128 pixels.
 inline constexpr int image_scale = 4;
 inline constexpr int block_size = 32 * image_scale;
@@ -55,3 +57,5 @@ class Grid {
  private:
   const BlockImages* tiles_;
 };
+
+}  // namespace platformer

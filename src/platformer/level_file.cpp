@@ -9,6 +9,8 @@
 #include "base/fatal_error.hpp"
 #include "base/location_helper.hpp"
 
+namespace platformer {
+
 namespace {
 
 constexpr std::string_view white_space = " \t\v\f";
@@ -149,3 +151,5 @@ std::string level_file_name(int level) { return "Level" + std::to_string(level) 
 std::filesystem::path level_file_path(int level) { return location_helper::asset_path({"Levels", level_file_name(level)}); }
 
 void load_level(int level, Grid& grid) { load_grid_file(level_file_path(level), grid); }
+
+}  // namespace platformer

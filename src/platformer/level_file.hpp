@@ -10,6 +10,8 @@
 
 #include "platformer/grid.hpp"
 
+namespace platformer {
+
 // Far above any real level (the campaign's 100 x 7 levels need 700 cells), and low enough that
 // the cells' pictures (64 KiB each) cannot exhaust memory: a header asking for more, or for a
 // side longer than this, is rejected.
@@ -50,3 +52,5 @@ void load_level(int level, Grid& grid);
 
 // The whole file as text; throws FatalError naming the file when it cannot be read.
 std::string read_level_file(const std::filesystem::path& filename);
+
+}  // namespace platformer

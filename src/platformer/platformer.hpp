@@ -1,35 +1,83 @@
 #pragma once
-// The platform game as a scene of the main loop.
+// The platform game as a scene of the main loop: the GameScene holds the scene's state, and the
+// unit keeps the run's one GameScene, which the free scene functions below act on.
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 
+#include "base/fonts.hpp"
 #include "base/input.hpp"
 #include "base/param_map.hpp"
+#include "base/picture.hpp"
 #include "base/scene.hpp"
+#include "platformer/block_images.hpp"
+#include "platformer/grid.hpp"
 #include "platformer/player.hpp"
+#include "platformer/player_animation.hpp"
+#include "platformer/sound_effects.hpp"
 
 namespace platformer {
 
-// The level whose file initialize loads (11 until the main loop sets it).
-extern int level;
+// What the scene draws and plays with, loaded once at start-up (before the window opens) and
+// held for the whole run.
+struct GameAssets {
+  PlayerImages player_images;
+  SoundEffects sound_effects;
+  BlockImages block_images;
+  Font font;  // the TAB hint's
+};
 
-// The camera: the world x shown at the window's left edge. It survives initialize, so after a
-// restart it glides back to the level's start.
-extern std::int64_t camx;
+// The player pictures, sound effects, tiles and font from the asset tree.
+GameAssets load_game_assets();
 
-// The blob in the current level; every initialize makes a new one.
-extern Player player;
+// The game scene's state for the whole run and its three scene functions. The level number
+// and the camera survive initialize; the grid, the player, the badge and the hint are made
+// afresh by every initialize.
+class GameScene {
+ public:
+  explicit GameScene(GameAssets assets);
+  GameScene(const GameScene&) = delete;  // the player points at the grid
+  GameScene& operator=(const GameScene&) = delete;
 
-// Start-up loading, before the window opens: player pictures, sound effects, tiles, font.
+  // Builds level `level` and a fresh player; the window size is not needed.
+  void initialize(int width, int height);
+  // One frame of play with the held keys in input; key serves only for TAB.
+  SceneEvent update(SDL_Keycode key, int screen_width, const ParamMap& param, const Input& input);
+  // Background, level and blob under the camera, then the badge and the TAB hint.
+  void draw(SDL_Surface& window) const;
+
+  // The level whose file initialize loads (11 until the main loop sets it).
+  int level = 11;
+  // The camera: the world x shown at the window's left edge. It survives initialize, so after
+  // a restart it glides back to the level's start.
+  std::int64_t camx = 0;
+  // The blob in the current level.
+  Player player;
+  // The current level, baked.
+  std::optional<Grid> grid;
+
+  GameAssets assets;
+
+ private:
+  Picture instructions_text_;  // the TAB hint
+  Picture indicator_;          // the mode badge
+};
+
+// Start-up loading, before the window opens: makes the run's game scene with its assets.
 void load_assets();
 
-// Whether a level file exists for this level number.
-bool level_exists(int level_number);
+// The run's game scene, made by load_assets: the main loop sets its `level`; tests read and
+// set its `camx` and `player`.
+GameScene& scene();
 
+// The run's scene functions, as the main loop calls them.
 void initialize(int width, int height);
 SceneEvent update(SDL_Keycode key, int screen_width, const ParamMap& param, const Input& input);
 void draw(SDL_Surface& window);
+
+// Whether a level file exists for this level number.
+bool level_exists(int level_number);
 
 // What a frame of play tells the main loop: death first, then the door, then TAB.
 SceneEvent scene_event(const Player& player, SDL_Keycode key);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace platformer {
+
 namespace {
 
 constexpr std::int64_t platform_band_height = 36;
@@ -42,7 +44,7 @@ WorldRect Player::hitbox() const {
           height - hitbox_top_inset};
 }
 
-void Player::update(const Input& keys, const ParamMap& param, double gravity) {
+void Player::update(const Input& keys, const ParamMap& param) {
   sound_cues.clear();
   const auto run_factor = static_cast<double>(param.number_or("vel", 1));
   const auto jump_factor = static_cast<double>(param.number_or("jump", 1));
@@ -134,3 +136,5 @@ void Player::move_vertically() {
   on_ground = false;
   on_ground_counter = 0;
 }
+
+}  // namespace platformer

@@ -11,6 +11,8 @@
 #include "platformer/grid.hpp"
 #include "platformer/world_rect.hpp"
 
+namespace platformer {
+
 enum class SoundEffect { WALK, FALL, DEATH, JUMP };
 
 // One playback asked for in a frame: which effect, at which volume (0.0 to 1.0).
@@ -26,6 +28,7 @@ class Player {
   static constexpr double JUMP = 30;   // jump impulse
   static constexpr double SLIDE = 0.8; // friction factor per frame
   static constexpr std::int64_t VOID = 1500;  // dies once y exceeds this: fallen out of the world
+  static constexpr double gravity = 1.5;       // added to y_vel every frame, times the jump factor
 
   static constexpr double jump_volume = 0.2;
   static constexpr double death_volume = 0.1;
@@ -42,7 +45,7 @@ class Player {
   static constexpr std::int64_t hitbox_top_inset = 36;
 
   // One frame of motion from the held keys and the run and jump factors of param.
-  void update(const Input& keys, const ParamMap& param, double gravity);
+  void update(const Input& keys, const ParamMap& param);
 
   WorldRect hitbox() const;
 
@@ -74,3 +77,5 @@ WorldRect full_cell(int cx, int cy);
 WorldRect platform_top_band(int cx, int cy);
 WorldRect spike_band(int cx, int cy);
 WorldRect coin_square(int cx, int cy);
+
+}  // namespace platformer

@@ -6,6 +6,8 @@
 
 #include "base/location_helper.hpp"
 
+namespace platformer {
+
 namespace {
 
 constexpr double fast = 5;          // faster than this, the blob leans into its run
@@ -81,7 +83,9 @@ PlayerPose choose_pose(const Player& player) {
   return PlayerPose::BASE;
 }
 
-void draw(SDL_Surface& win, const Player& player, const PlayerImages& images, std::int64_t offsetx) {
+void draw_player(SDL_Surface& win, const Player& player, const PlayerImages& images, std::int64_t offsetx) {
   picture::draw(win, images.of(choose_pose(player)), screen_coordinate(saturating_sub(player.x, offsetx)),
                 screen_coordinate(player.y));
 }
+
+}  // namespace platformer

@@ -10,6 +10,8 @@
 #include "base/picture.hpp"
 #include "platformer/player.hpp"
 
+namespace platformer {
+
 enum class PlayerPose {
   BASE, IDLE1, IDLE2, RIGHT, LEFT, JUMP, JUMP_RIGHT, JUMP_LEFT, FALL, FALL_RIGHT, FALL_LEFT, LAND
 };
@@ -41,4 +43,6 @@ PlayerImages load_player_images();
 PlayerPose choose_pose(const Player& player);
 
 // The chosen picture, whole, at the blob's position shifted left by offsetx.
-void draw(SDL_Surface& win, const Player& player, const PlayerImages& images, std::int64_t offsetx);
+void draw_player(SDL_Surface& win, const Player& player, const PlayerImages& images, std::int64_t offsetx);
+
+}  // namespace platformer

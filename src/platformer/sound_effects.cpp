@@ -2,6 +2,8 @@
 
 #include "base/location_helper.hpp"
 
+namespace platformer {
+
 namespace {
 
 audio::Sound load_effect(std::string_view file) {
@@ -22,3 +24,5 @@ void SoundEffects::play(const SoundCue& cue) {
 SoundEffects load_sound_effects() {
   return {load_effect("walk.wav"), load_effect("fall.wav"), load_effect("death.wav"), load_effect("jump.wav")};
 }
+
+}  // namespace platformer

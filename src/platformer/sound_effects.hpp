@@ -3,6 +3,8 @@
 #include "base/audio.hpp"
 #include "platformer/player.hpp"
 
+namespace platformer {
+
 struct SoundEffects {
   audio::Sound walk;
   audio::Sound fall;  // the landing
@@ -14,3 +16,5 @@ struct SoundEffects {
 
 // The effects from "Music/SoudEffects".
 SoundEffects load_sound_effects();
+
+}  // namespace platformer

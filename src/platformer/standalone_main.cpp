@@ -15,7 +15,7 @@ int main() {
   return run_standalone(
       StandaloneScene{"hotfix - platform game",
                       [](int width, int height) {
-                        platformer::level = standalone_level;
+                        platformer::scene().level = standalone_level;
                         platformer::initialize(width, height);
                       },
                       {},

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace platformer {
+
 std::int64_t saturating_add(std::int64_t a, std::int64_t b) {
   std::int64_t sum = 0;
   if (!__builtin_add_overflow(a, b, &sum)) return sum;
@@ -29,3 +31,5 @@ int screen_coordinate(std::int64_t position) {
   constexpr std::int64_t far_off_window = std::int64_t{1} << 30;
   return static_cast<int>(std::clamp(position, -far_off_window, far_off_window));
 }
+
+}  // namespace platformer

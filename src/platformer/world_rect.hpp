@@ -4,6 +4,8 @@
 // of wrapping: a blob that climbs for hours stays pinned at the top of the range.
 #include <cstdint>
 
+namespace platformer {
+
 // a + b, held at the limits of the 64-bit range.
 std::int64_t saturating_add(std::int64_t a, std::int64_t b);
 // a - b, held at the limits of the 64-bit range.
@@ -35,3 +37,5 @@ struct WorldRect {
 // A world position shifted by the camera, narrowed for drawing: anything this far off the
 // window is clipped whole anyway.
 int screen_coordinate(std::int64_t position);
+
+}  // namespace platformer

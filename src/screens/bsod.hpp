@@ -1,15 +1,21 @@
 #pragma once
-// The crash screen shown after the blob dies.
+// The crash screen shown after the blob dies: the crash picture until a key is pressed or the
+// time is up.
 #include <SDL.h>
 
 #include "base/scene.hpp"
+#include "screens/picture_screen.hpp"
 
 namespace bsod {
 
-// Updates since the screen was last entered; the main loop sets it to 0 on entry.
-extern int ticker;
+// The screen gives way on the update after this many.
+inline constexpr int shown_updates = 300;
+
+// The run's crash screen: its picture and its `ticker`, which the main loop sets to 0 on entry.
+PictureScreen& screen();
 
 void initialize(int width, int height);
+// "exit" on any key, or on the update after shown_updates.
 SceneEvent update(SDL_Keycode key);
 void draw(SDL_Surface& window);
 

@@ -1,26 +1,22 @@
 #include "screens/ending.hpp"
 
-#include "base/location_helper.hpp"
-#include "base/picture.hpp"
-
 namespace ending {
-
-int ticker = 0;
-
 namespace {
-Picture background;
-}
 
-void initialize(int width, int height) {
-  background = picture::load_png_resized(location_helper::asset_path({"Textures", "Misc", "the_end.png"}), width, height);
-}
+PictureScreen run_screen;
+
+}  // namespace
+
+PictureScreen& screen() { return run_screen; }
+
+void initialize(int width, int height) { run_screen.load("the_end.png", width, height); }
 
 SceneEvent update(SDL_Keycode key) {
-  ++ticker;
-  const bool key_counts = key != 0 && ticker > ignore_keys_frames;
-  return key_counts || ticker > show_frames ? SceneEvent::Exit : SceneEvent::None;
+  ++run_screen.ticker;
+  const bool key_counts = key != 0 && run_screen.ticker > ignore_keys_frames;
+  return key_counts || run_screen.ticker > show_frames ? SceneEvent::Exit : SceneEvent::None;
 }
 
-void draw(SDL_Surface& window) { picture::draw(window, *background, 0, 0); }
+void draw(SDL_Surface& window) { run_screen.draw(window); }
 
 }  // namespace ending

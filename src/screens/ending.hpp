@@ -3,17 +3,18 @@
 #include <SDL.h>
 
 #include "base/scene.hpp"
+#include "screens/picture_screen.hpp"
 
 namespace ending {
-
-// Updates since the screen was entered; the main loop sets it to 0 on entry.
-extern int ticker;
 
 // Key presses count only after this many frames, so a press meant for the last jump does not
 // skip the screen unseen.
 inline constexpr int ignore_keys_frames = 60;
 // The screen leaves by itself after this many frames (ten seconds).
 inline constexpr int show_frames = 600;
+
+// The run's closing screen: its picture and its `ticker`, which the main loop sets to 0 on entry.
+PictureScreen& screen();
 
 void initialize(int width, int height);
 // "exit" once a key is pressed after the first second, or after ten seconds.

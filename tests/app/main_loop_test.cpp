@@ -88,7 +88,7 @@ TEST_F(MainLoopTest, EscFromEveryOtherSceneRestartsTheMenuTheme) {
 
 TEST_F(MainLoopTest, F11TogglesFullScreenAndReachesTheNextUpdate) {
   loop.scene = Scene::BSOD;
-  bsod::ticker = 0;
+  bsod::screen().ticker = 0;
   press(SDLK_F11);
   EXPECT_EQ(fullscreen_toggles, 1);
   EXPECT_EQ(loop.key, SDLK_F11);
@@ -168,7 +168,7 @@ TEST_F(MainLoopTest, TabSwitchesModesAndLeavingDeveloperModeHandsOverTheBoard) {
 
 TEST_F(MainLoopTest, CrashScreenEndsOnItsOwnAfter301Frames) {
   loop.scene = Scene::BSOD;
-  bsod::ticker = 0;
+  bsod::screen().ticker = 0;
   for (int frame_number = 1; frame_number <= 300; ++frame_number) {
     frame_step();
     ASSERT_EQ(loop.scene, Scene::BSOD) << frame_number;
@@ -179,38 +179,38 @@ TEST_F(MainLoopTest, CrashScreenEndsOnItsOwnAfter301Frames) {
 
 TEST_F(MainLoopTest, DeathShowsTheCrashScreenAndItsEndRestartsTheSameLevel) {
   loop.scene = Scene::GAME;
-  platformer::level = 2;
+  platformer::scene().level = 2;
   platformer::initialize(1600, 900);
-  platformer::player.x = 777;
-  platformer::player.alive = false;
-  bsod::ticker = 123;
+  platformer::scene().player.x = 777;
+  platformer::scene().player.alive = false;
+  bsod::screen().ticker = 123;
   frame_step();
   EXPECT_EQ(loop.scene, Scene::BSOD);
-  EXPECT_EQ(bsod::ticker, 0);
+  EXPECT_EQ(bsod::screen().ticker, 0);
   press(SDLK_SPACE);
   frame_step();
   EXPECT_EQ(loop.scene, Scene::GAME);
-  EXPECT_EQ(platformer::level, 2);
-  EXPECT_TRUE(platformer::player.alive);
-  EXPECT_EQ(platformer::player.x, 0);
+  EXPECT_EQ(platformer::scene().level, 2);
+  EXPECT_TRUE(platformer::scene().player.alive);
+  EXPECT_EQ(platformer::scene().player.x, 0);
 }
 
 TEST_F(MainLoopTest, TheDoorLoadsTheNextLevelAndTheLastOneEndsInTheClosingScreen) {
   loop.scene = Scene::GAME;
-  platformer::player.win = true;
+  platformer::scene().player.win = true;
   frame_step();
   EXPECT_EQ(loop.scene, Scene::GAME);
-  EXPECT_EQ(platformer::level, 2);
-  EXPECT_FALSE(platformer::player.win);
+  EXPECT_EQ(platformer::scene().level, 2);
+  EXPECT_FALSE(platformer::scene().player.win);
 
   int last = 2;
   while (platformer::level_exists(last + 1)) ++last;
-  platformer::level = last;
-  platformer::player.win = true;
+  platformer::scene().level = last;
+  platformer::scene().player.win = true;
   frame_step();
   EXPECT_EQ(loop.scene, Scene::ENDING);
   EXPECT_TRUE(music_is(Track::Menu, 0.2));
-  EXPECT_EQ(platformer::level, 1);  // Start begins the campaign again
+  EXPECT_EQ(platformer::scene().level, 1);  // Start begins the campaign again
 
   press(SDLK_SPACE);  // too early: a press meant for the last jump does not skip the screen
   frame_step();
@@ -223,7 +223,7 @@ TEST_F(MainLoopTest, TheDoorLoadsTheNextLevelAndTheLastOneEndsInTheClosingScreen
 
 TEST_F(MainLoopTest, TheClosingScreenLeavesByItselfAfterTenSeconds) {
   loop.scene = Scene::ENDING;
-  ending::ticker = 0;
+  ending::screen().ticker = 0;
   for (int frame_number = 1; frame_number <= ending::show_frames; ++frame_number) {
     frame_step();
     ASSERT_EQ(loop.scene, Scene::ENDING) << frame_number;
@@ -240,15 +240,15 @@ class HandoffTest : public MainLoopTest {
   std::int64_t jump_height() {
     loop.input = Input{};
     for (int frame_number = 0; frame_number < 60; ++frame_number) frame_step();
-    EXPECT_TRUE(platformer::player.on_ground);
-    const std::int64_t floor_y = platformer::player.y;
+    EXPECT_TRUE(platformer::scene().player.on_ground);
+    const std::int64_t floor_y = platformer::scene().player.y;
     std::int64_t highest = floor_y;
     loop.input.hold(SDL_SCANCODE_SPACE);
     frame_step();
     loop.input = Input{};
     for (int frame_number = 0; frame_number < 120; ++frame_number) {
       frame_step();
-      highest = std::min(highest, platformer::player.y);
+      highest = std::min(highest, platformer::scene().player.y);
     }
     return floor_y - highest;
   }

@@ -4,7 +4,7 @@
 
 using namespace dev_mode;
 
-TestBoard::TestBoard(std::string_view text, Image_storage pictures, PlayerImages avatar_pictures)
+TestBoard::TestBoard(std::string_view text, Image_storage pictures, AvatarImages avatar_pictures)
     : layout(parse_board(text)),
       player(0, 0, std::move(avatar_pictures)),
       grid(layout.width, layout.height, player, std::move(pictures)) {
@@ -42,8 +42,8 @@ SDL_Color flat_colour_of(PlayerDir direction) {
   return SDL_Color{250, static_cast<Uint8>(40 * n), 250, 255};
 }
 
-PlayerImages flat_avatar_pictures() {
-  PlayerImages pictures;
+AvatarImages flat_avatar_pictures() {
+  AvatarImages pictures;
   for (PlayerDir direction : {PlayerDir::Idle, PlayerDir::Right, PlayerDir::Left, PlayerDir::Up, PlayerDir::Down})
     pictures[direction] = square_picture(flat_colour_of(direction), 32, 96);
   return pictures;

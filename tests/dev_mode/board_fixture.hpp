@@ -25,7 +25,7 @@ struct TestBoard {
   dev_mode::Grid grid;
 
   explicit TestBoard(std::string_view text, dev_mode::Image_storage pictures = {},
-                     dev_mode::PlayerImages avatar_pictures = {});
+                     dev_mode::AvatarImages avatar_pictures = {});
   TestBoard(const TestBoard&) = delete;
   TestBoard& operator=(const TestBoard&) = delete;
 
@@ -42,5 +42,5 @@ dev_mode::Image_storage flat_block_pictures();
 SDL_Color flat_colour_of(dev_mode::BlockType type);
 
 // The avatar's five pictures: its own colour per facing, in the centre square [32, 96).
-dev_mode::PlayerImages flat_avatar_pictures();
+dev_mode::AvatarImages flat_avatar_pictures();
 SDL_Color flat_colour_of(dev_mode::PlayerDir direction);

@@ -16,7 +16,7 @@ using dev_mode::PlayerDir;
 namespace {
 
 struct SceneDriver {
-  DevScene scene{dev_mode::Image_storage{}, dev_mode::PlayerImages{}};
+  DevScene scene{dev_mode::Image_storage{}, dev_mode::AvatarImages{}};
   std::ostringstream report;
 
   SceneEvent press(SDL_Keycode key) { return scene.update(key, report); }

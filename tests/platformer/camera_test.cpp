@@ -3,6 +3,8 @@
 #include "platformer/camera.hpp"
 #include "platformer/platformer.hpp"
 
+using namespace platformer;
+
 namespace {
 
 constexpr int screen = 1600;

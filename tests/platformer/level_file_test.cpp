@@ -5,6 +5,8 @@
 #include "platformer/level_file.hpp"
 #include "support/media_fixture.hpp"
 
+using namespace platformer;
+
 namespace {
 
 Grid load_text(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "level_fixture.hpp"
 
+namespace platformer {
+
 const BlockImages& plain_tiles() {
   static const BlockImages tiles = make_block_images([](std::string_view) { return picture::blank(1, 1); });
   return tiles;
@@ -18,3 +20,5 @@ Input holding(std::initializer_list<SDL_Scancode> keys) {
   for (SDL_Scancode key : keys) input.hold(key);
   return input;
 }
+
+}  // namespace platformer

@@ -7,6 +7,8 @@
 #include "platformer/block_images.hpp"
 #include "platformer/grid.hpp"
 
+namespace platformer {
+
 // One-pixel tiles, for tests that only play.
 const BlockImages& plain_tiles();
 
@@ -15,3 +17,5 @@ Grid grid_of_rows(const std::vector<std::string>& rows, const BlockImages& tiles
 
 // The held keys of a frame, by the game's own key names.
 Input holding(std::initializer_list<SDL_Scancode> keys);
+
+}  // namespace platformer

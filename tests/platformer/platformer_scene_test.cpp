@@ -21,7 +21,7 @@ class GameScene : public testing::Test {
   static void SetUpTestSuite() { platformer::load_assets(); }
 
   void start(int level) {
-    platformer::level = level;
+    platformer::scene().level = level;
     platformer::initialize(width, height);
   }
   SceneEvent update(SDL_Keycode key = 0, const Input& input = no_keys) {
@@ -30,12 +30,12 @@ class GameScene : public testing::Test {
 };
 
 TEST_F(GameScene, CameraGlidesBackToTheStartAfterARestart) {
-  platformer::camx = 4616;
+  platformer::scene().camx = 4616;
   start(1);
   std::vector<std::int64_t> path;
   for (int frame = 0; frame < 5; ++frame) {
     update();
-    path.push_back(platformer::camx);
+    path.push_back(platformer::scene().camx);
   }
   EXPECT_EQ(path, (std::vector<std::int64_t>{2116, 866, 241, 0, 0}));
 }
@@ -58,7 +58,7 @@ TEST_F(GameScene, ScriptedRunReachesTheDoorAndKeepsSayingNext) {
   EXPECT_EQ(event, SceneEvent::Next);
   EXPECT_EQ(frame, script.frames());
   EXPECT_EQ(update(SDLK_TAB), SceneEvent::Next) << "the TAB is lost while the door is reached";
-  EXPECT_LE(platformer::camx, 11200);
+  EXPECT_LE(platformer::scene().camx, 11200);
   start(1);
   EXPECT_EQ(update(), SceneEvent::None) << "initialize brings a fresh player";
 }

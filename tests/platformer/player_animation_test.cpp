@@ -3,9 +3,10 @@
 #include "level_fixture.hpp"
 #include "platformer/player_animation.hpp"
 
+using namespace platformer;
+
 namespace {
 
-constexpr double gravity = 1.5;
 
 struct PoseCase {
   const char* name;
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Played {
   explicit Played(const std::vector<std::string>& rows) : grid(grid_of_rows(rows)) { player.grid = &grid; }
   PlayerPose step(const Input& keys = {}) {
-    player.update(keys, {}, gravity);
+    player.update(keys, {});
     return choose_pose(player);
   }
   Grid grid;
@@ -117,7 +118,7 @@ TEST(Animation, DrawsTheChosenPictureWholeAtTheShiftedPosition) {
   player.x = 10;
   player.y = 3;
   Picture window = picture::blank(20, 10);
-  draw(*window, player, images, 4);
+  draw_player(*window, player, images, 4);
   const Uint8 fall_red = picture::pixel_at(images.of(PlayerPose::FALL), 0, 0).r;
   EXPECT_EQ(picture::pixel_at(*window, 6, 3).r, fall_red);
   EXPECT_EQ(picture::pixel_at(*window, 9, 6).r, fall_red);

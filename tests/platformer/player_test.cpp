@@ -6,9 +6,10 @@
 #include "level_fixture.hpp"
 #include "platformer/player.hpp"
 
+using namespace platformer;
+
 namespace {
 
-constexpr double gravity = 1.5;
 const Input no_keys;
 const Input right = holding({SDL_SCANCODE_D});
 const Input left = holding({SDL_SCANCODE_LEFT});
@@ -26,7 +27,7 @@ struct Blob {
   explicit Blob(const std::vector<std::string>& rows) : grid(grid_of_rows(rows)) { player.grid = &grid; }
   Blob(const Blob&) = delete;
 
-  void step(const Input& keys = no_keys, const ParamMap& param = {}) { player.update(keys, param, gravity); }
+  void step(const Input& keys = no_keys, const ParamMap& param = {}) { player.update(keys, param); }
   void frames(int count, const Input& keys = no_keys, const ParamMap& param = {}) {
     for (int i = 0; i < count; ++i) step(keys, param);
   }

@@ -6,7 +6,7 @@ namespace {
 
 TEST(CrashScreen, GivesWayOnTheThreeHundredAndFirstUpdate) {
   for (int visit = 0; visit < 2; ++visit) {  // every entry starts a fresh count
-    bsod::ticker = 0;
+    bsod::screen().ticker = 0;
     for (int frame = 1; frame <= 300; ++frame) ASSERT_EQ(bsod::update(0), SceneEvent::None) << frame;
     EXPECT_EQ(bsod::update(0), SceneEvent::Exit);
   }
@@ -14,9 +14,9 @@ TEST(CrashScreen, GivesWayOnTheThreeHundredAndFirstUpdate) {
 
 TEST(CrashScreen, AnyKeyEndsItAtOnce) {
   for (SDL_Keycode key : {SDLK_SPACE, SDLK_F11, SDLK_a, SDLK_TAB}) {
-    bsod::ticker = 0;
+    bsod::screen().ticker = 0;
     EXPECT_EQ(bsod::update(key), SceneEvent::Exit) << key;
-    EXPECT_EQ(bsod::ticker, 1);
+    EXPECT_EQ(bsod::screen().ticker, 1);
   }
 }
 

@@ -27,6 +27,8 @@
 #include "platformer/block_images.hpp"
 #include "platformer/grid.hpp"
 
+using namespace platformer;
+
 namespace fs = std::filesystem;
 
 namespace {

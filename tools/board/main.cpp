@@ -120,7 +120,7 @@ Arguments parse_arguments(int argc, char** argv) {
 int run(int argc, char** argv) {
   const Arguments arguments = parse_arguments(argc, argv);
   const std::vector<SDL_Keycode> keys = parse_keys(arguments.keys.value_or(""));
-  dev_mode::DevScene scene(dev_mode::Image_storage{}, dev_mode::PlayerImages{});
+  dev_mode::DevScene scene(dev_mode::Image_storage{}, dev_mode::AvatarImages{});
   if (arguments.board_file) lay_board_file(*arguments.board_file, scene);
   // With no main loop here, a Tab's "switch" goes nowhere.
   for (SDL_Keycode key : keys) scene.update(key);

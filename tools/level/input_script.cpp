@@ -5,6 +5,8 @@
 
 #include "platformer/world_rect.hpp"
 
+using platformer::saturating_add;
+
 namespace {
 
 constexpr std::string_view white_space = " \t\v\f\r";

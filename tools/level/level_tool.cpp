@@ -14,9 +14,10 @@
 #include "platformer/level_file.hpp"
 #include "platformer/player.hpp"
 
+using namespace platformer;
+
 namespace {
 
-constexpr double gravity = 1.5;
 constexpr std::int64_t default_frame_limit = 3600;
 constexpr int exit_ok = 0;
 constexpr int exit_failed = 1;
@@ -118,7 +119,7 @@ int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
   const std::int64_t limit =
       options.frames ? *options.frames : options.inputs ? options.inputs->frames() : default_frame_limit;
   for (std::int64_t frame = 1; frame <= limit; ++frame) {
-    player.update(as_input(options.inputs ? options.inputs->keys_at(frame) : HeldKeys{}), options.param, gravity);
+    player.update(as_input(options.inputs ? options.inputs->keys_at(frame) : HeldKeys{}), options.param);
     if (options.trace)
       out << frame << ' ' << player.x << ' ' << player.y << ' ' << exact(player.x_vel) << ' ' << exact(player.y_vel)
           << ' ' << player.on_ground << ' ' << player.alive << ' ' << player.win << ' ' << player.coin_counter

@@ -1,10 +1,13 @@
-// Baking with marker tiles: every tile is transparent but for its own mark in its own colour,
-// so a cell's picture tells which layers it received and which way each was turned.
+// The grid's terrain baking, with marker tiles: every tile is transparent but for its own mark
+// in its own colour, so a cell's picture tells which layers it received and which way each was
+// turned.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "level_fixture.hpp"
+
+using namespace platformer;
 
 namespace {
 

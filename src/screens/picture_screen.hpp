@@ -1,0 +1,18 @@
+#pragma once
+// The state of a screen that shows one full-window picture and counts its updates since it was
+// entered: the crash screen and the closing screen. Each unit keeps one for the whole run and
+// decides by its own rule when the screen gives way.
+#include <SDL.h>
+
+#include <string_view>
+
+#include "base/picture.hpp"
+
+struct PictureScreen {
+  // Loads the picture from "Textures/Misc" at the window's size.
+  void load(std::string_view file, int width, int height);
+  void draw(SDL_Surface& window) const;
+
+  Picture background;
+  int ticker = 0;  // updates since the screen was entered; the main loop sets it to 0 on entry
+};
