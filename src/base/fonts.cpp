@@ -99,12 +99,27 @@ void close_all_fonts() {
   open_fonts().clear();
 }
 
-Picture render_text(TTF_Font& font, std::string_view text, Colour colour) {
-  const std::string line(text);
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(&font, line.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
+namespace {
+
+Picture rendered_picture(SDL_Surface* rendered, const std::string& line) {
   if (rendered == nullptr) throw FatalError("cannot render text \"" + line + "\": " + TTF_GetError());
   Picture raw(rendered);
   return picture::to_display_format(*raw);
+}
+
+}  // namespace
+
+Picture render_text(TTF_Font& font, std::string_view text, Colour colour) {
+  const std::string line(text);
+  return rendered_picture(TTF_RenderUTF8_Blended(&font, line.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}),
+                          line);
+}
+
+Picture render_wrapped(TTF_Font& font, std::string_view text, Colour colour, int width) {
+  const std::string line(text);
+  return rendered_picture(TTF_RenderUTF8_Blended_Wrapped(&font, line.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255},
+                                                         static_cast<Uint32>(width)),
+                          line);
 }
 
 }  // namespace fonts

@@ -39,4 +39,7 @@ void close_all_fonts();
 // One line of text, anti-aliased, on a transparent background.
 Picture render_text(TTF_Font& font, std::string_view text, Colour colour);
 
+// Text broken at spaces into lines no wider than width pixels, left-aligned.
+Picture render_wrapped(TTF_Font& font, std::string_view text, Colour colour, int width);
+
 }  // namespace fonts

@@ -147,6 +147,13 @@ bool operator==(const ParamMap& a, const ParamMap& b) {
   return true;
 }
 
+std::int64_t run_factor(const ParamMap& map) { return map.number_or("vel", 1); }
+std::int64_t jump_factor(const ParamMap& map) { return map.number_or("jump", 1); }
+
+std::string factors_text(const ParamMap& map) {
+  return "jump " + std::to_string(jump_factor(map)) + " \u00b7 vel " + std::to_string(run_factor(map));
+}
+
 std::string to_text(const ParamMap& map) {
   std::string text = "{";
   bool first = true;

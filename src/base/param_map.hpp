@@ -47,6 +47,13 @@ class ParamMap {
   std::vector<Entry> entries_;
 };
 
+// The two entries the platform game reads: the run factor under "vel" and the jump factor
+// under "jump", each 1 when the map does not set it.
+std::int64_t run_factor(const ParamMap& map);
+std::int64_t jump_factor(const ParamMap& map);
+// "jump 2 · vel 1": the factors in force, as the screens show them.
+std::string factors_text(const ParamMap& map);
+
 // "{'vel': 2, 'coin_enable': True, 'on_death': {'gate_open': False}}"
 std::string to_text(const ParamMap& map);
 std::string to_text(const ScalarValue& value);

@@ -53,8 +53,16 @@ void DevScene::lay_starting_puzzle() {
 }
 
 SceneEvent DevScene::update(SDL_Keycode key, std::ostream& report) {
-  if (key != 0) {
+  if (key == SDLK_BACKSPACE) {
+    if (!history.empty()) {
+      restore(history.back());
+      history.pop_back();
+    }
+    player.tick = 0;
+  } else if (key != 0) {
+    BoardState before = board_state();
     handle_key(key, report);
+    if (board_state() != before) history.push_back(std::move(before));
     player.tick = 0;
   } else {
     count_idle_frame();
@@ -86,6 +94,18 @@ void DevScene::handle_key(SDL_Keycode key, std::ostream& report) {
   }
 }
 
+DevScene::BoardState DevScene::board_state() const {
+  return {grid.grid, {player.x, player.y}, player.select_dir, player.selected};
+}
+
+void DevScene::restore(const BoardState& state) {
+  grid.grid = state.cells;
+  player.x = state.avatar.x;
+  player.y = state.avatar.y;
+  player.select_dir = state.select_dir;
+  player.selected = state.selected;
+}
+
 bool DevScene::try_toggle_selection(PlayerDir side) {
   if (!holdable(player.grid_block(offset_of(side)))) return false;
   player.selected = !player.selected;
@@ -101,12 +121,29 @@ void DevScene::count_idle_frame() {
   }
 }
 
-void DevScene::draw(SDL_Surface& window, const SDL_Surface& badge, const SDL_Surface& hint) const {
+namespace {
+
+int board_left(int window_width) { return static_cast<int>(window_width * 0.05); }
+
+}  // namespace
+
+int DevScene::panel_width(int window_width) const {
+  return window_width - board_left(window_width) - grid.width * block_size - 2 * panel_gap;
+}
+
+void DevScene::draw(SDL_Surface& window, const SDL_Surface& badge, const SDL_Surface& hint,
+                    const std::vector<Picture>& panel_lines) const {
   picture::fill(window, background_colour);
   picture::draw(window, badge, badge_x, badge_y);
-  const int board_x = static_cast<int>(window.w * 0.05);
-  grid.draw(window, board_x, badge.h + board_gap_below_badge);
+  const int board_x = board_left(window.w);
+  const int board_y = badge.h + board_gap_below_badge;
+  grid.draw(window, board_x, board_y);
   picture::draw(window, hint, window.w - hint.w - 2 * text_offset, text_offset);
+  int line_y = board_y;
+  for (const Picture& line : panel_lines) {
+    picture::draw(window, *line, board_x + grid.width * block_size + panel_gap, line_y);
+    line_y += line->h + panel_line_gap;
+  }
 }
 
 }  // namespace dev_mode

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <vector>
 
 #include "base/picture.hpp"
 #include "base/scene.hpp"
@@ -24,6 +25,9 @@ inline constexpr int badge_x = 10;
 inline constexpr int badge_y = 10;
 inline constexpr int board_gap_below_badge = 20;
 inline constexpr int text_offset = 20;  // margin of the hint
+// The rules panel fills the strip right of the board, its lines this far apart.
+inline constexpr int panel_gap = 24;
+inline constexpr int panel_line_gap = 10;
 
 class DevScene {
  public:
@@ -33,17 +37,37 @@ class DevScene {
   DevScene& operator=(const DevScene&) = delete;
 
   // One frame with the key code of the last key pressed (0 for none). E writes the
-  // evaluation report; TAB asks the main loop to switch back to the game.
+  // evaluation report; TAB asks the main loop to switch back to the game; Backspace takes
+  // back the last key press that moved a block or the avatar.
   SceneEvent update(SDL_Keycode key, std::ostream& report = std::cout);
 
-  // Background, badge, board and hint, placed for a window of the given picture's size.
-  void draw(SDL_Surface& window, const SDL_Surface& badge, const SDL_Surface& hint) const;
+  // Background, badge, board and hint, placed for a window of the given picture's size, and
+  // the rules panel's lines top to bottom in the strip right of the board.
+  void draw(SDL_Surface& window, const SDL_Surface& badge, const SDL_Surface& hint,
+            const std::vector<Picture>& panel_lines = {}) const;
+
+  // The width of the strip right of the board that the rules panel may fill.
+  int panel_width(int window_width) const;
 
   DevPlayer player;
   Grid grid;
   GridProcessor processor;
 
  private:
+  // What a key press can change: every cell and where the avatar stands and holds.
+  struct BoardState {
+    std::vector<std::vector<Block>> cells;
+    Cell avatar;
+    PlayerDir select_dir;
+    bool selected;
+    friend bool operator==(const BoardState&, const BoardState&) = default;
+  };
+  BoardState board_state() const;
+  void restore(const BoardState& state);
+  // The state before each key press that changed it, oldest first; kept for the whole run,
+  // like the board, so Backspace can go all the way back to the starting puzzle.
+  std::vector<BoardState> history;
+
   void lay_starting_puzzle();
   void handle_key(SDL_Keycode key, std::ostream& report);
   // Takes or lets go of the block on that side, if there is one the avatar may hold.

@@ -74,7 +74,9 @@ std::vector<std::string> GridProcessor::collect_row(int x, int y) const {
   return names;
 }
 
-ParamMap GridProcessor::if_chain(int x, int y, std::ostream& report) const {
+ParamMap GridProcessor::if_chain(int x, int y, std::ostream& report) const { return run_if(x, y, report, nullptr); }
+
+ParamMap GridProcessor::run_if(int x, int y, std::ostream& report, std::vector<Statement>* statements) const {
   const std::vector<std::string> condition = collect_row(x, y);
   const std::vector<std::string> actions = collect_row(x, y + 1);
   // One or two blocks never make a condition, however truthy they would read.
@@ -91,10 +93,31 @@ ParamMap GridProcessor::if_chain(int x, int y, std::ostream& report) const {
     }
   }
   report << "Executed: " << (value ? to_text(*value) : "False") << " : " << names_text(actions) << "\n---\n";
+  if (statements != nullptr) statements->push_back({Statement::Kind::If, actions, condition, value, result});
   return result;
 }
 
 ParamMap GridProcessor::eval_grid(std::ostream& report) const {
+  const ParamMap result = scan(report, nullptr);
+  // Sent out at once: the report is read while the game runs, not when it ends.
+  report << to_text(result) << std::endl;
+  return result;
+}
+
+BoardReading GridProcessor::read_board() const {
+  std::ostream silent(nullptr);  // without a buffer every write is dropped
+  BoardReading reading;
+  reading.result = scan(silent, &reading.statements);
+  return reading;
+}
+
+ParamMap GridProcessor::scan(std::ostream& report, std::vector<Statement>* statements) const {
+  // Runs one row as an action list, noting it as a statement of the given kind.
+  const auto run_row = [statements](Statement::Kind kind, std::vector<std::string> names) {
+    ParamMap written = execute_order(names);
+    if (statements != nullptr) statements->push_back({kind, std::move(names), {}, std::nullopt, written});
+    return written;
+  };
   ParamMap result;
   // Set on the first action cell of an If, it skips the rest of the action row (which the If
   // runs itself) up to the next floor or wall, across the row's end if need be.
@@ -110,16 +133,16 @@ ParamMap GridProcessor::eval_grid(std::ostream& report) const {
       const bool first_action_cell = grid.get_block(x - 1, y - 1) == BlockType::If;
       switch (type) {
         case BlockType::If:
-          result.merge(if_chain(x + 1, y, report));
+          result.merge(run_if(x + 1, y, report, statements));
           break;
         case BlockType::Coin:
         case BlockType::Open:
         case BlockType::Close:
-          result.merge(execute_order({std::string(block_name(type))}));
+          result.merge(run_row(Statement::Kind::Flag, {std::string(block_name(type))}));
           break;
         case BlockType::Vel:
         case BlockType::Jump:
-          if (!first_action_cell) result.merge(execute_order(collect_row(x, y)));
+          if (!first_action_cell) result.merge(run_row(Statement::Kind::Assignment, collect_row(x, y)));
           break;
         default:
           break;
@@ -127,8 +150,6 @@ ParamMap GridProcessor::eval_grid(std::ostream& report) const {
       if (first_action_cell) under_if = true;
     }
   }
-  // Sent out at once: the report is read while the game runs, not when it ends.
-  report << to_text(result) << std::endl;
   return result;
 }
 

@@ -4,6 +4,7 @@
 // an expression), a flag block (Coin, Open, Close), and an If with its condition to its right
 // and its actions in the row below, one column further right.
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,22 @@
 
 namespace dev_mode {
 
+// One statement the scan ran, as the rules panel tells the player about it.
+struct Statement {
+  enum class Kind { Assignment, Flag, If };
+  Kind kind = Kind::Assignment;
+  std::vector<std::string> row;                // the assignment or flag; an If's action row
+  std::vector<std::string> condition;          // an If's condition row
+  std::optional<ScalarValue> condition_value;  // an If's condition, when it was evaluated to a value
+  ParamMap result;                             // what the statement wrote
+};
+
+// What the board says: the map the game would get and every statement that the scan ran.
+struct BoardReading {
+  ParamMap result;
+  std::vector<Statement> statements;
+};
+
 class GridProcessor {
  public:
   explicit GridProcessor(const Grid& grid) : grid(grid) {}
@@ -19,6 +36,9 @@ class GridProcessor {
   // Scans the whole board into a new map. Writes each If's two report lines as it runs it,
   // then the map itself.
   ParamMap eval_grid(std::ostream& report = std::cout) const;
+
+  // The same scan, silent: nothing is written anywhere.
+  BoardReading read_board() const;
 
   // The If statement whose first condition cell is (x, y); writes its two report lines.
   ParamMap if_chain(int x, int y, std::ostream& report) const;
@@ -32,6 +52,9 @@ class GridProcessor {
  private:
   // The names of consecutive cells from (x, y) to the right, up to the first floor or wall.
   std::vector<std::string> collect_row(int x, int y) const;
+  // The scan behind eval_grid and read_board; statements, when given, collects what it ran.
+  ParamMap scan(std::ostream& report, std::vector<Statement>* statements) const;
+  ParamMap run_if(int x, int y, std::ostream& report, std::vector<Statement>* statements) const;
 
   const Grid& grid;
 };

@@ -46,8 +46,8 @@ WorldRect Player::hitbox() const {
 
 void Player::update(const Input& keys, const ParamMap& param) {
   sound_cues.clear();
-  const auto run_factor = static_cast<double>(param.number_or("vel", 1));
-  const auto jump_factor = static_cast<double>(param.number_or("jump", 1));
+  const auto run_factor = static_cast<double>(::run_factor(param));
+  const auto jump_factor = static_cast<double>(::jump_factor(param));
 
   if (any_held(keys, {SDL_SCANCODE_W, SDL_SCANCODE_UP, SDL_SCANCODE_SPACE}) && on_ground) {
     sound(SoundEffect::JUMP, jump_volume);

@@ -130,6 +130,53 @@ TEST(DevScene, AScriptedSessionSetsTheJumpFactorToTwo) {
   EXPECT_EQ(report.str(), "Executed: False : []\n---\n{'jump': 2}\n");
 }
 
+TEST(DevScene, BackspaceTakesBackEveryChangeToTheStartingPuzzle) {
+  SceneDriver s;
+  const std::string start = s.board();
+  // The Jump = 2 session with a key that changes nothing (Q) mixed in: only presses that
+  // changed something are taken back.
+  const std::vector<SDL_Keycode> session = {SDLK_s, SDLK_s, SDLK_d, SDLK_w, SDLK_w, SDLK_q, SDLK_s, SDLK_d, SDLK_d,
+                                            SDLK_w, SDLK_w, SDLK_d, SDLK_w, SDLK_d, SDLK_RIGHT, SDLK_a, SDLK_a,
+                                            SDLK_RIGHT, SDLK_s, SDLK_d, SDLK_UP, SDLK_a, SDLK_s};
+  std::vector<std::string> seen = {start};  // the board after each press that changed it
+  for (SDL_Keycode key : session) {
+    const std::string before = s.board();
+    const bool held_before = s.scene.player.selected;
+    s.press(key);
+    if (s.board() != before || s.scene.player.selected != held_before) seen.push_back(s.board());
+  }
+  ASSERT_EQ(to_text(s.scene.processor.read_board().result), "{'jump': 2}");
+
+  for (auto expected = seen.rbegin() + 1; expected != seen.rend(); ++expected) {
+    s.press(SDLK_BACKSPACE);
+    EXPECT_EQ(s.board(), *expected);
+  }
+  EXPECT_EQ(s.avatar(), (Cell{1, 2}));
+  EXPECT_FALSE(s.scene.player.selected);
+  EXPECT_EQ(s.scene.player.select_dir, PlayerDir::Right);
+  // Past the starting puzzle there is nothing more to take back.
+  s.press(SDLK_BACKSPACE);
+  EXPECT_EQ(s.board(), start);
+  EXPECT_TRUE(s.scene.grid.block_at(3, 1).locked) << "the lock flags come back with their blocks";
+  EXPECT_EQ(s.report.str(), "") << "undo writes no report";
+}
+
+TEST(DevScene, UndoAfterUndoneMovesGoesOnFromThere) {
+  SceneDriver s;
+  s.press_all({SDLK_UP, SDLK_d});  // take the If, drag it right
+  ASSERT_EQ(s.scene.grid.get_block(2, 1), BlockType::If);
+  s.press(SDLK_BACKSPACE);  // the drag
+  EXPECT_EQ(s.scene.grid.get_block(1, 1), BlockType::If);
+  EXPECT_EQ(s.avatar(), (Cell{1, 2}));
+  EXPECT_TRUE(s.scene.player.selected);
+  s.press(SDLK_s);  // a new move after an undo is taken back first
+  s.press(SDLK_BACKSPACE);
+  EXPECT_EQ(s.avatar(), (Cell{1, 2}));
+  EXPECT_TRUE(s.scene.player.selected);
+  s.press(SDLK_BACKSPACE);  // the take
+  EXPECT_FALSE(s.scene.player.selected);
+}
+
 TEST(DevScene, DrawsBadgeBoardAndHintInTheirPlaces) {
   DevScene scene(flat_block_pictures(), flat_avatar_pictures());
   Picture window = picture::blank(1600, 900);

@@ -3,7 +3,7 @@
 // Lays the developer scene's starting puzzle, or the board in BOARD_FILE (6 lines of 9 cells:
 // block names, "." for floor, a trailing "*" for a locked cell, "@" for the avatar's floor
 // cell; without "@" the avatar starts at (1, 2)), feeds the comma-separated KEYS one a frame
-// through the scene's own key handling (W A S D E Up Down Left Right Space Tab Q), then prints
+// through the scene's own key handling (W A S D E Up Down Left Right Space Backspace Tab Q), then prints
 // the board, the avatar's state and the board's evaluation report. Exit 0, or 2 for a bad
 // board file, key name or argument.
 #include <SDL.h>
@@ -26,7 +26,7 @@ namespace {
 
 constexpr int bad_input_status = 2;
 
-constexpr std::array<std::pair<std::string_view, SDL_Keycode>, 12> key_names = {{
+constexpr std::array<std::pair<std::string_view, SDL_Keycode>, 13> key_names = {{
     {"W", SDLK_w},
     {"A", SDLK_a},
     {"S", SDLK_s},
@@ -37,6 +37,7 @@ constexpr std::array<std::pair<std::string_view, SDL_Keycode>, 12> key_names = {
     {"Left", SDLK_LEFT},
     {"Right", SDLK_RIGHT},
     {"Space", SDLK_SPACE},
+    {"Backspace", SDLK_BACKSPACE},
     {"Tab", SDLK_TAB},
     {"Q", SDLK_q},
 }};
@@ -54,7 +55,7 @@ std::vector<SDL_Keycode> parse_keys(std::string_view list) {
     const std::string_view name = list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     const auto* found = std::find_if(key_names.begin(), key_names.end(), [&](const auto& entry) { return entry.first == name; });
     if (found == key_names.end())
-      throw BadInput{"unknown key \"" + std::string(name) + "\"; keys are W A S D E Up Down Left Right Space Tab Q"};
+      throw BadInput{"unknown key \"" + std::string(name) + "\"; keys are W A S D E Up Down Left Right Space Backspace Tab Q"};
     keys.push_back(found->second);
     if (comma == std::string_view::npos) return keys;
     start = comma + 1;
