@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/fatal_error.hpp"
+#include "base/file_reader.hpp"
 
 namespace audio {
 namespace {
@@ -17,12 +18,12 @@ MusicState music;
 struct MusicDeleter {
   void operator()(Mix_Music* stream) const noexcept { Mix_FreeMusic(stream); }
 };
+// The stream decodes as it plays, from the file's bytes held here; freed after the stream.
+std::string current_stream_bytes;
 std::unique_ptr<Mix_Music, MusicDeleter> current_stream;
 
-void require_readable(const std::filesystem::path& path) {
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (file == nullptr) throw FatalError("cannot open sound file " + path.string() + ": " + SDL_GetError());
-  SDL_RWclose(file);
+SDL_RWops* memory_source(const std::string& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 // One attempt at the audio subsystem and the mixer on the current driver choice.
@@ -69,8 +70,8 @@ bool silent() { return playing_silently; }
 int mixer_volume(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
 Sound load_sound(const std::filesystem::path& path) {
-  require_readable(path);
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  const std::string bytes = file_reader::read_file(path, largest_sound_file, "a sound effect");
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(memory_source(bytes), 1);
   if (chunk == nullptr) throw FatalError("cannot decode sound " + path.string() + ": " + Mix_GetError());
   return Sound{std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk)};
 }
@@ -82,9 +83,11 @@ void play(Sound& sound, double volume) {
 }
 
 void change_music(const std::filesystem::path& path, double volume) {
-  require_readable(path);
+  std::string bytes = file_reader::read_file(path, largest_music_file, "a music track");
   Mix_HaltMusic();
-  current_stream.reset(Mix_LoadMUS(path.c_str()));
+  current_stream.reset();
+  current_stream_bytes = std::move(bytes);
+  current_stream.reset(Mix_LoadMUS_RW(memory_source(current_stream_bytes), 1));
   if (!current_stream) throw FatalError("cannot decode music " + path.string() + ": " + Mix_GetError());
   Mix_VolumeMusic(mixer_volume(volume));
   Mix_PlayMusic(current_stream.get(), -1);
@@ -98,6 +101,7 @@ const MusicState& music_state() { return music; }
 void stop_music() {
   Mix_HaltMusic();
   current_stream.reset();
+  current_stream_bytes = std::string();
 }
 
 }  // namespace audio

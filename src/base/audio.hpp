@@ -5,10 +5,16 @@
 // without sound.
 #include <SDL_mixer.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 
 namespace audio {
+
+// The game's effects are a few hundred KiB and its themes under 10 MiB; a file beyond these
+// limits is refused before it is read.
+inline constexpr std::size_t largest_sound_file = 16 * 1024 * 1024;
+inline constexpr std::size_t largest_music_file = 64 * 1024 * 1024;
 
 // Opens the mixer on the default device, or on the silent dummy device when none opens.
 // Throws FatalError when not even that works.
@@ -27,7 +33,8 @@ struct Sound {
   std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
 };
 
-// Throws FatalError naming the path when the file is missing or does not decode.
+// Throws FatalError naming the path when the file is missing, not a regular file, too large
+// or does not decode.
 Sound load_sound(const std::filesystem::path& path);
 
 // Sets the effect's volume (0.0 to 1.0) and starts one playback of it.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "base/fatal_error.hpp"
@@ -11,10 +13,22 @@ namespace fs = std::filesystem;
 namespace location_helper {
 namespace {
 
+constexpr std::array<const char*, 3> asset_folders = {"Textures", "Music", "Levels"};
+
 bool holds_asset_tree(const fs::path& dir) {
   std::error_code ignored;
-  return fs::is_directory(dir / "Levels", ignored) && fs::is_directory(dir / "Textures", ignored) &&
-         fs::is_directory(dir / "Music", ignored);
+  return std::all_of(asset_folders.begin(), asset_folders.end(),
+                     [&](const char* folder) { return fs::is_directory(dir / folder, ignored); });
+}
+
+// A folder that CMake configured: the binary was built there and never installed.
+bool inside_build_folder(const fs::path& start) {
+  for (fs::path dir = start; !dir.empty(); dir = dir.parent_path()) {
+    std::error_code ignored;
+    if (fs::is_regular_file(dir / "CMakeCache.txt", ignored)) return true;
+    if (dir == dir.root_path()) break;
+  }
+  return false;
 }
 
 fs::path executable_dir() {
@@ -26,29 +40,30 @@ fs::path executable_dir() {
 
 }  // namespace
 
-fs::path find_root_from(const fs::path& executable_dir) {
+fs::path find_root_from(const fs::path& executable_dir, const fs::path& build_checkout) {
   const fs::path start = fs::weakly_canonical(executable_dir);
+  std::error_code ignored;
+  // An installed copy uses its own data and nothing else, so that a damaged install is noticed.
   const fs::path installed = start.parent_path() / HOTFIX_DATA_DIR;
-  if (holds_asset_tree(installed)) return installed;
+  if (fs::is_directory(installed, ignored)) {
+    for (const char* folder : asset_folders) {
+      if (!fs::is_directory(installed / folder, ignored))
+        throw FatalError("the installed game's data folder " + (installed / folder).string() + " is missing");
+    }
+    return installed;
+  }
   for (fs::path dir = start; !dir.empty(); dir = dir.parent_path()) {
-    std::error_code ignored;
     if (fs::is_directory(dir / "src", ignored) && holds_asset_tree(dir)) return dir;
     if (dir == dir.root_path()) break;
   }
+  // A build folder kept outside the checkout: the checkout it was built from.
+  if (inside_build_folder(start) && holds_asset_tree(build_checkout)) return build_checkout;
   throw FatalError("cannot find the game's data (Textures, Music, Levels) near " + start.string() +
                    "; build the asset tree first");
 }
 
 const fs::path& project_root() {
-  static const fs::path root = [] {
-    try {
-      return find_root_from(executable_dir());
-    } catch (const FatalError&) {
-      // A build folder outside the checkout: the checkout it was built from.
-      if (holds_asset_tree(HOTFIX_SOURCE_DIR)) return fs::path(HOTFIX_SOURCE_DIR);
-      throw;
-    }
-  }();
+  static const fs::path root = find_root_from(executable_dir(), HOTFIX_SOURCE_DIR);
   return root;
 }
 

@@ -6,15 +6,18 @@
 namespace location_helper {
 
 // The folder holding "Textures", "Music" and "Levels": <prefix>/share/hotfix beside an
-// installed binary, else the first parent of the binary's folder that holds "src" and "Levels"
-// (a development tree), else the checkout the game was built from (a build folder kept
-// elsewhere). Throws FatalError when none is found.
+// installed binary (and only that: a folder missing there is an error naming it), else the
+// first parent of the binary's folder that holds "src" and the three folders (a development
+// tree), else, for a binary still in its build folder, the checkout it was built from.
+// Throws FatalError when none is found.
 const std::filesystem::path& project_root();
 
 // root / parts[0] / parts[1] / ...
 std::filesystem::path asset_path(std::initializer_list<std::string_view> parts);
 
-// The search itself, from a given folder of the executable; project_root() caches its answer.
-std::filesystem::path find_root_from(const std::filesystem::path& executable_dir);
+// The search itself, from a given folder of the executable and the checkout the game was built
+// from; project_root() caches its answer.
+std::filesystem::path find_root_from(const std::filesystem::path& executable_dir,
+                                     const std::filesystem::path& build_checkout);
 
 }  // namespace location_helper

@@ -3,9 +3,13 @@
 #include <SDL2_rotozoom.h>
 #include <SDL_image.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/fatal_error.hpp"
+#include "base/file_reader.hpp"
 
 namespace picture {
 namespace {
@@ -18,6 +22,29 @@ Picture checked(SDL_Surface* surface, const char* what) {
 // SDL's blit functions take non-const sources; they do not change their pixels.
 SDL_Surface* mutable_source(const SDL_Surface& source) { return const_cast<SDL_Surface*>(&source); }
 
+// A PNG starts with its 8-byte signature and then its IHDR chunk: 4 bytes of length, "IHDR",
+// then the width and the height as big-endian 32-bit numbers.
+constexpr std::string_view png_signature = "\x89PNG\r\n\x1a\n";
+constexpr std::size_t ihdr_type_at = 12, width_at = 16, height_at = 20, header_end = 24;
+
+std::uint32_t big_endian_at(std::string_view bytes, std::size_t offset) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[offset + i]);
+  return value;
+}
+
+// Refuses a file that is not a PNG, or whose header asks for more pixels than a picture may
+// have, before the decoder allocates them.
+void check_png_header(const std::filesystem::path& path, std::string_view bytes) {
+  if (bytes.size() < header_end || !bytes.starts_with(png_signature) || bytes.substr(ihdr_type_at, 4) != "IHDR")
+    throw FatalError("cannot load picture " + path.string() + ": it is not a PNG picture");
+  const std::uint32_t width = big_endian_at(bytes, width_at), height = big_endian_at(bytes, height_at);
+  if (width > largest_picture_side || height > largest_picture_side)
+    throw FatalError("cannot load picture " + path.string() + ": it declares " + std::to_string(width) + " x " +
+                     std::to_string(height) + " pixels, more than " + std::to_string(largest_picture_side) + " x " +
+                     std::to_string(largest_picture_side));
+}
+
 }  // namespace
 
 Picture blank(int width, int height) {
@@ -29,7 +56,11 @@ Picture blank(int width, int height) {
 }
 
 Picture load_png(const std::filesystem::path& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  const std::string bytes = file_reader::read_file(path, largest_picture_file, "a picture");
+  check_png_header(path, bytes);
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = IMG_LoadPNG_RW(source);
+  SDL_RWclose(source);
   if (loaded == nullptr) throw FatalError("cannot load picture " + path.string() + ": " + IMG_GetError());
   Picture raw(loaded);
   return to_display_format(*raw);

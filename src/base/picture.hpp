@@ -3,6 +3,8 @@
 // scenes draw into, so every blit blends by the source's alpha and no blit converts.
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -22,7 +24,13 @@ inline constexpr Uint32 pixel_format = SDL_PIXELFORMAT_ARGB8888;
 // A fully transparent picture.
 Picture blank(int width, int height);
 
-// Loads a PNG. A missing or undecodable file throws FatalError naming the path.
+// The game's own pictures are at most 1600 x 900 and a few hundred KiB; a file beyond these
+// limits is refused before it is decoded.
+inline constexpr std::uint32_t largest_picture_side = 4096;
+inline constexpr std::size_t largest_picture_file = 16 * 1024 * 1024;
+
+// Loads a PNG. A missing, unreadable, oversized or undecodable file throws FatalError naming
+// the path.
 Picture load_png(const std::filesystem::path& path);
 
 // Loads a PNG and resizes it, nearest pixel, to width x height.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
+#include "base/excerpt.hpp"
 #include "base/fatal_error.hpp"
+#include "base/file_reader.hpp"
 #include "base/location_helper.hpp"
 
 namespace platformer {
@@ -14,6 +14,7 @@ namespace platformer {
 namespace {
 
 constexpr std::string_view white_space = " \t\v\f";
+constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 
 std::vector<std::string_view> split_lines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -50,7 +51,7 @@ std::optional<std::int64_t> whole_number(std::string_view text, int line, int co
   const std::string_view number = text.front() == '-' ? text : digits;
   std::int64_t value = 0;
   if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc{})
-    throw LevelFileError(line, column, "the " + std::string(what) + " " + std::string(text) + " is too large to hold");
+    throw LevelFileError(line, column, "the " + std::string(what) + " " + excerpt(text) + " is too large to hold");
   return value;
 }
 
@@ -60,7 +61,7 @@ std::int64_t header_number(std::string_view line, std::size_t begin, std::size_t
   const std::optional<std::int64_t> value = whole_number(field.text, 1, column, what);
   if (!value)
     throw LevelFileError(1, column,
-                         "the " + std::string(what) + " \"" + std::string(field.text) + "\" is not a whole number");
+                         "the " + std::string(what) + " \"" + excerpt(field.text) + "\" is not a whole number");
   return *value;
 }
 
@@ -72,6 +73,8 @@ LevelFileError::LevelFileError(int line_number, int column_number, const std::st
     : std::runtime_error(what), line(line_number), column(column_number), problem(what) {}
 
 LevelLayout read_level_text(std::string_view text) {
+  // Some editors start a UTF-8 file with an invisible byte-order mark; it is not part of the header.
+  if (text.starts_with(utf8_byte_order_mark)) text.remove_prefix(utf8_byte_order_mark.size());
   const std::vector<std::string_view> lines = split_lines(text);
   if (lines.empty()) throw LevelFileError(1, 0, "the file is empty; it must start with the header \"W;H\"");
 
@@ -118,13 +121,7 @@ std::string level_problem_report(const std::string& file, const LevelFileError& 
 }
 
 std::string read_level_file(const std::filesystem::path& filename) {
-  std::error_code ignored;
-  std::ifstream file(filename, std::ios::binary);
-  if (!file || std::filesystem::is_directory(filename, ignored))
-    throw FatalError("cannot open level file " + filename.string());
-  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) throw FatalError("cannot read level file " + filename.string());
-  return text;
+  return file_reader::read_file(filename, max_level_file_bytes, "a level file");
 }
 
 void load_grid_file(const std::filesystem::path& filename, Grid& grid) {
@@ -144,6 +141,11 @@ void load_grid_file(const std::filesystem::path& filename, Grid& grid) {
     }
   }
   grid.bake_textures();
+}
+
+bool level_file_present(const std::filesystem::path& filename) {
+  std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(filename, ignored));
 }
 
 std::string level_file_name(int level) { return "Level" + std::to_string(level) + ".grid"; }

@@ -17,6 +17,10 @@ namespace platformer {
 // side longer than this, is rejected.
 inline constexpr std::int64_t max_level_cells = 4096;
 
+// A level at the cell limit with generous spacing is a few tens of KiB; a bigger file (a level
+// followed by endless blank lines, a link to a device) is refused before it is read.
+inline constexpr std::size_t max_level_file_bytes = 1024 * 1024;
+
 // What a level file says, checked against its header.
 struct LevelLayout {
   int width = 0;
@@ -45,12 +49,18 @@ std::string level_problem_report(const std::string& file, const LevelFileError& 
 // untouched then.
 void load_grid_file(const std::filesystem::path& filename, Grid& grid);
 
+// Whether anything stands under the name (a file, a folder, a FIFO, a link, even a broken
+// one): only a name that is not there at all means there is no such level, so that whatever
+// else stands there is reported by the loader instead of being taken for the campaign's end.
+bool level_file_present(const std::filesystem::path& filename);
+
 // "Level<n>.grid", in the folder "Levels" under the asset root.
 std::string level_file_name(int level);
 std::filesystem::path level_file_path(int level);
 void load_level(int level, Grid& grid);
 
-// The whole file as text; throws FatalError naming the file when it cannot be read.
+// The whole file as text; throws file_reader::ReadError ("cannot read PATH: REASON") when it is
+// not a regular file, larger than max_level_file_bytes or cannot be read.
 std::string read_level_file(const std::filesystem::path& filename);
 
 }  // namespace platformer

@@ -68,10 +68,7 @@ SceneEvent update(SDL_Keycode key, int screen_width, const ParamMap& param, cons
 
 void draw(SDL_Surface& window) { scene().draw(window); }
 
-bool level_exists(int level_number) {
-  std::error_code ignored;
-  return std::filesystem::is_regular_file(level_file_path(level_number), ignored);
-}
+bool level_exists(int level_number) { return level_file_present(level_file_path(level_number)); }
 
 SceneEvent scene_event(const Player& frame_player, SDL_Keycode key) {
   if (!frame_player.alive) return SceneEvent::Bsod;

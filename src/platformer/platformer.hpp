@@ -71,6 +71,9 @@ void load_assets();
 // set its `camx` and `player`.
 GameScene& scene();
 
+// Whether anything stands under this level number's file name (level_file_present).
+bool level_exists(int level_number);
+
 // The run's scene functions, as the main loop calls them.
 void initialize(int width, int height);
 SceneEvent update(SDL_Keycode key, int screen_width, const ParamMap& param, const Input& input);

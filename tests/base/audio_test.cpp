@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "base/fatal_error.hpp"
 #include "base/location_helper.hpp"
 #include "support/media_fixture.hpp"
+#include "support/odd_files.hpp"
 
 namespace {
 
@@ -57,6 +61,34 @@ TEST(Audio, WithoutADeviceTheMixerPlaysSilentlyAndStillDecodesEveryFile) {
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   audio::open_device();
   EXPECT_FALSE(audio::silent());
+}
+
+std::string message_of(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const FatalError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+TEST(Audio, OddFilesAreRefusedAtOnceNamingThePath) {
+  TempDir dir;
+  for (const OddFile& odd : odd_files(dir)) {
+    const std::string read_error = "cannot read " + odd.path.string() + ": ";
+    EXPECT_EQ(message_of([&] { audio::load_sound(odd.path); }).rfind(read_error, 0), 0U) << odd.what;
+    EXPECT_EQ(message_of([&] { audio::change_music(odd.path, 0.2); }).rfind(read_error, 0), 0U) << odd.what;
+  }
+}
+
+TEST(Audio, MusicPlaysOnFromTheBytesItWasReadFrom) {
+  const auto theme = location_helper::asset_path({"Music", "Musik", "AmbientMenu.wav"});
+  audio::change_music(theme, 0.2);
+  audio::change_music(theme, 0.2);  // the first stream's bytes go only after the stream
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  SDL_Delay(50);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  audio::stop_music();
 }
 
 }  // namespace

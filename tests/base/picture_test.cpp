@@ -4,11 +4,16 @@
 
 #include <SDL_image.h>
 
+#include <zlib.h>
+
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "base/fatal_error.hpp"
 #include "support/media_fixture.hpp"
+#include "support/odd_files.hpp"
 
 namespace {
 
@@ -49,6 +54,51 @@ TEST(Picture, UndecodableFileNamesItsPath) {
   TempDir dir;
   const auto path = dir.write("broken.png", "\x89PNG\r\n\x1a\nthis is not a picture");
   EXPECT_NE(message_of([&] { picture::load_png(path); }).find(path.string()), std::string::npos);
+}
+
+TEST(Picture, OddFilesAreRefusedAtOnceNamingThePath) {
+  TempDir dir;
+  for (const OddFile& odd : odd_files(dir))
+    EXPECT_EQ(message_of([&] { picture::load_png(odd.path); }).rfind("cannot read " + odd.path.string() + ": ", 0), 0U)
+        << odd.what;
+}
+
+std::string file_text(const std::filesystem::path& path) {
+  std::stringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+void put_big_endian(std::string& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+TEST(Picture, APictureDeclaringTooManyPixelsIsRefusedBeforeDecoding) {
+  TempDir dir;
+  const auto path = dir.path() / "bomb.png";
+  ASSERT_EQ(IMG_SavePNG(quad().get(), path.c_str()), 0);
+  // The header now declares 20000 x 20000 pixels, with a checksum that agrees.
+  std::string bytes = file_text(path);
+  put_big_endian(bytes, 16, 20000);
+  put_big_endian(bytes, 20, 20000);
+  const auto* ihdr = reinterpret_cast<const Bytef*>(bytes.data() + 12);
+  put_big_endian(bytes, 29, static_cast<std::uint32_t>(crc32(0, ihdr, 17)));
+  std::ofstream(path, std::ios::binary) << bytes;
+  const std::string message = message_of([&] { picture::load_png(path); });
+  EXPECT_EQ(message.rfind("cannot load picture " + path.string() + ": it declares 20000 x 20000 pixels", 0), 0U)
+      << message;
+
+  put_big_endian(bytes, 16, 2);
+  put_big_endian(bytes, 20, picture::largest_picture_side + 1);
+  std::ofstream(path, std::ios::binary) << bytes;
+  EXPECT_NE(message_of([&] { picture::load_png(path); }).find("it declares 2 x 4097 pixels"), std::string::npos);
+}
+
+TEST(Picture, OnlyPngIsAPicture) {
+  TempDir dir;
+  const auto path = dir.path() / "quad.bmp";
+  ASSERT_EQ(SDL_SaveBMP(quad().get(), path.c_str()), 0);
+  EXPECT_EQ(message_of([&] { picture::load_png(path); }), "cannot load picture " + path.string() + ": it is not a PNG picture");
 }
 
 TEST(Picture, PngRoundTripKeepsColoursAndAlpha) {

@@ -1,7 +1,22 @@
-# Runs TOOL with the ;-separated ARGUMENTS and fails unless it exits with STATUS.
+# Runs TOOL with the ;-separated ARGUMENTS and fails unless it exits with STATUS (and, when
+# EXPECT_MESSAGE is given, says it on standard error). FIFO and LARGE name a FIFO and a file past
+# every size limit to make first.
+if(FIFO AND NOT EXISTS "${FIFO}")
+  execute_process(COMMAND mkfifo "${FIFO}")
+endif()
+if(LARGE AND NOT EXISTS "${LARGE}")
+  file(WRITE "${LARGE}" "")
+  execute_process(COMMAND truncate -s 65M "${LARGE}")
+endif()
 separate_arguments(arguments UNIX_COMMAND "${ARGUMENTS}")
 execute_process(COMMAND ${TOOL} ${arguments} RESULT_VARIABLE actual OUTPUT_QUIET ERROR_VARIABLE message)
 if(NOT actual STREQUAL "${STATUS}")
   message(FATAL_ERROR "expected exit ${STATUS}, got ${actual}: ${message}")
+endif()
+if(EXPECT_MESSAGE)
+  string(FIND "${message}" "${EXPECT_MESSAGE}" at)
+  if(NOT at EQUAL 0)
+    message(FATAL_ERROR "expected the message to start with \"${EXPECT_MESSAGE}\", got: ${message}")
+  endif()
 endif()
 message(STATUS "exit ${actual}: ${message}")

@@ -4,6 +4,7 @@
 #include "level_fixture.hpp"
 #include "platformer/level_file.hpp"
 #include "support/media_fixture.hpp"
+#include "support/odd_files.hpp"
 
 using namespace platformer;
 
@@ -141,6 +142,52 @@ TEST(LevelFile, MissingFileIsNamed) {
     EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos);
   }
   EXPECT_THROW(load_grid_file(dir.path(), grid), FatalError);
+}
+
+TEST(LevelFile, AByteOrderMarkBeforeTheHeaderIsNotPartOfIt) {
+  const LevelLayout layout = read_level_text("\xEF\xBB\xBF" "3;4\nAAGG\n");
+  EXPECT_EQ(layout.width, 3);
+  EXPECT_EQ(layout.height, 4);
+  EXPECT_THROW(read_level_text("3;\xEF\xBB\xBF" "4\n"), LevelFileError) << "only at the very start";
+}
+
+TEST(LevelFile, MessagesQuoteOnlyTheStartOfALongLine) {
+  for (const std::string& header : {std::string(20'000'000, 'x') + ";7", "1;" + std::string(1'000'000, '9')}) {
+    try {
+      read_level_text(header + "\n");
+      ADD_FAILURE() << "accepted";
+    } catch (const LevelFileError& error) {
+      EXPECT_LT(error.problem.size(), 200U);
+      EXPECT_NE(error.problem.find("..."), std::string::npos) << error.problem;
+    }
+  }
+}
+
+TEST(LevelFile, OddFilesAreRefusedAtOnceNamingThePath) {
+  TempDir dir;
+  Grid grid(1, 1, plain_tiles());
+  std::vector<OddFile> odd = odd_files(dir);
+  // A valid level followed by endless blank lines is as much too large as any other file.
+  std::string padded = "1;1\nG\n";
+  padded.resize(max_level_file_bytes + 1, '\n');
+  odd.push_back({"level_and_blank_lines", dir.write("Padded.grid", padded)});
+  for (const OddFile& file : odd) {
+    try {
+      load_grid_file(file.path, grid);
+      ADD_FAILURE() << file.what << " loaded";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind("cannot read " + file.path.string() + ": ", 0), 0U) << error.what();
+    }
+  }
+  padded.resize(max_level_file_bytes);
+  EXPECT_NO_THROW(load_grid_file(dir.write("AtTheLimit.grid", padded), grid));
+}
+
+TEST(LevelFile, AnythingUnderALevelsNameIsThereToBeLoaded) {
+  TempDir dir;
+  for (const OddFile& odd : odd_files(dir)) EXPECT_EQ(level_file_present(odd.path), odd.what != "missing") << odd.what;
+  std::filesystem::create_symlink(dir.path() / "nowhere", dir.path() / "broken_link");
+  EXPECT_TRUE(level_file_present(dir.path() / "broken_link"));
 }
 
 TEST(LevelFile, LevelNumbersHaveNoLeadingZeros) {

@@ -7,6 +7,7 @@
 #include "input_script.hpp"
 #include "level_tool.hpp"
 #include "support/media_fixture.hpp"
+#include "support/odd_files.hpp"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST(LevelTool, CheckReportsEveryFile) {
   const ToolRun run = tool({"check", good, long_column, missing});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, good + ": ok 5 x 3\n" + long_column + ":2:4: the column holds 3 cells, more than the level's height of 2\n" +
-                         missing + ": cannot open level file " + missing + "\n");
+                         "hotfix-level: cannot read " + missing + ": No such file or directory\n");
   EXPECT_EQ(tool({"check", good}).status, 0);
 }
 
@@ -141,13 +142,38 @@ TEST(LevelTool, FailuresHaveTheirOwnStatus) {
       {"run", level, "--frames", "many"},
       {"run", level, "--frames", "-1"},
       {"run", level, "--inputs"},
-      {"run", level, "--inputs", (dir.path() / "none.inputs").string()},
       {"run", level, "--inputs", dir.write("bad.inputs", "Q\n").string()},
       {"run", level, "--fast"}};
   for (const auto& args : bad_arguments) {
     const ToolRun run = tool(args);
     EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
     EXPECT_FALSE(run.err.empty());
+  }
+}
+
+TEST(LevelTool, FilesThatCannotBeReadAreNamedWithStatusOne) {
+  TempDir dir;
+  const auto level = dir.write("Level.grid", corridor).string();
+  for (const OddFile& odd : odd_files(dir)) {
+    const std::string message = "hotfix-level: cannot read " + odd.path.string() + ": ";
+    const ToolRun checked = tool({"check", odd.path.string()});
+    EXPECT_EQ(checked.status, 1) << odd.what;
+    EXPECT_EQ((checked.out + checked.err).find(message), 0U) << odd.what << ": " << checked.out << checked.err;
+    const ToolRun ran = tool({"run", odd.path.string()});
+    EXPECT_EQ(ran.status, 1) << odd.what;
+    EXPECT_EQ(ran.err.find(message), 0U) << odd.what << ": " << ran.err;
+    const ToolRun scripted = tool({"run", level, "--inputs", odd.path.string()});
+    EXPECT_EQ(scripted.status, 1) << odd.what;
+    EXPECT_EQ(scripted.err.find(message), 0U) << odd.what << ": " << scripted.err;
+  }
+}
+
+TEST(InputScript, MessagesQuoteOnlyTheStartOfALongLine) {
+  try {
+    InputScript::parse("R\n" + std::string(20'000'000, 'X') + "\n");
+    FAIL() << "accepted";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_LT(std::string(error.what()).size(), 200U) << error.what();
   }
 }
 

@@ -4,14 +4,13 @@
 // block names, "." for floor, a trailing "*" for a locked cell, "@" for the avatar's floor
 // cell; without "@" the avatar starts at (1, 2)), feeds the comma-separated KEYS one a frame
 // through the scene's own key handling (W A S D E Up Down Left Right Space Backspace Tab Q), then prints
-// the board, the avatar's state and the board's evaluation report. Exit 0, or 2 for a bad
-// board file, key name or argument.
+// the board, the avatar's state and the board's evaluation report. Exit 0; 1 when the board
+// file cannot be read; 2 for a bad board file, key name or argument.
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
+#include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -19,11 +18,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/file_reader.hpp"
 #include "dev_mode/board_text.hpp"
 #include "dev_mode/dev_scene.hpp"
 
 namespace {
 
+constexpr int unreadable_status = 1;
 constexpr int bad_input_status = 2;
 
 constexpr std::array<std::pair<std::string_view, SDL_Keycode>, 13> key_names = {{
@@ -66,25 +67,11 @@ std::vector<SDL_Keycode> parse_keys(std::string_view list) {
 // as a device) is refused rather than read until memory runs out.
 constexpr std::size_t largest_board_file = 64 * 1024;
 
-std::string read_file(const std::string& path) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) throw BadInput{path + " is a folder, not a board file"};
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw BadInput{"cannot read board file " + path};
-  std::string text(largest_board_file + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (file.bad()) throw BadInput{"cannot read board file " + path};
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  if (text.size() > largest_board_file)
-    throw BadInput{path + " is larger than any board file (" + std::to_string(largest_board_file / 1024) + " KiB at most)"};
-  return text;
-}
-
 // The file's board on the scene's grid, the avatar on its "@" or at its usual start.
 void lay_board_file(const std::string& path, dev_mode::DevScene& scene) {
   dev_mode::BoardLayout layout;
   try {
-    layout = dev_mode::parse_board(read_file(path));
+    layout = dev_mode::parse_board(file_reader::read_file(path, largest_board_file, "a board file"));
     dev_mode::lay_out(layout, scene.grid, scene.player);
   } catch (const dev_mode::BoardTextError& error) {
     throw BadInput{path + ": " + error.what()};
@@ -142,5 +129,9 @@ int main(int argc, char** argv) {
   } catch (const BadInput& bad) {
     std::cerr << "hotfix-board: " << bad.message << '\n';
     return bad_input_status;
+  } catch (const std::exception& error) {
+    // A board file that cannot be read, or memory running out: named, never an abort.
+    std::cerr << "hotfix-board: " << error.what() << '\n';
+    return unreadable_status;
   }
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "base/excerpt.hpp"
 #include "platformer/world_rect.hpp"
 
 using platformer::saturating_add;
@@ -19,8 +20,7 @@ std::string_view trimmed(std::string_view line) {
 
 KeyRun parse_entry(std::string_view entry, int line_number) {
   const auto fail = [&](const std::string& why) {
-    return std::invalid_argument("line " + std::to_string(line_number) + ": " + why + " in \"" +
-                                 std::string(entry) + "\"");
+    return std::invalid_argument("line " + std::to_string(line_number) + ": " + why + " in \"" + excerpt(entry) + "\"");
   };
   KeyRun run;
   const std::size_t star = entry.find('*');

@@ -2,12 +2,17 @@
 // Scripted keys for a headless run: one line per frame, "KEYS" or "KEYS*N" (held for N
 // frames), KEYS made of L (left), R (right), J (jump) or "-" for none. Blank lines and lines
 // starting with "#" are ignored.
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "base/input.hpp"
+
+// A script of every frame of an hour-long run, one line each, is a few hundred KiB; a bigger
+// file is refused before it is read.
+inline constexpr std::size_t max_inputs_file_bytes = 4 * 1024 * 1024;
 
 struct HeldKeys {
   bool left = false;

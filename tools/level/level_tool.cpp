@@ -2,11 +2,10 @@
 
 #include <charconv>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "base/fatal_error.hpp"
+#include "base/file_reader.hpp"
 #include "base/param_map.hpp"
 #include "input_script.hpp"
 #include "platformer/block_images.hpp"
@@ -41,7 +40,7 @@ int check(const std::vector<std::string>& files, std::ostream& out) {
       out << level_problem_report(file, error) << '\n';
       status = exit_failed;
     } catch (const FatalError& error) {
-      out << file << ": " << error.what() << '\n';
+      out << "hotfix-level: " << error.what() << '\n';
       status = exit_failed;
     }
   }
@@ -55,12 +54,6 @@ struct RunOptions {
   std::optional<std::int64_t> frames;
   bool trace = false;
 };
-
-std::string read_text(const std::string& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw BadArguments{"cannot read the inputs file " + file};
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
 
 RunOptions parse_run_options(const std::vector<std::string>& args) {
   if (args.size() < 2) throw BadArguments{"run needs a level file"};
@@ -82,7 +75,7 @@ RunOptions parse_run_options(const std::vector<std::string>& args) {
       options.param = std::move(*param);
     } else if (option == "--inputs") {
       try {
-        options.inputs = InputScript::parse(read_text(value));
+        options.inputs = InputScript::parse(file_reader::read_file(value, max_inputs_file_bytes, "an inputs file"));
       } catch (const std::invalid_argument& error) {
         throw BadArguments{value + ": " + error.what()};
       }
@@ -149,5 +142,9 @@ int level_tool_main(const std::vector<std::string>& args, std::ostream& out, std
   } catch (const BadArguments& bad) {
     err << "hotfix-level: " << bad.message << '\n' << usage;
     return exit_bad_arguments;
+  } catch (const std::exception& error) {
+    // A file that cannot be read, or memory running out: named, never an abort.
+    err << "hotfix-level: " << error.what() << '\n';
+    return exit_failed;
   }
 }

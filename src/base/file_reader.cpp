@@ -1,0 +1,84 @@
+#include "base/file_reader.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace file_reader {
+namespace {
+
+// Closes the descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string not_a_file_reason(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a folder, not a file";
+  if (S_ISFIFO(mode)) return "it is a FIFO, not a regular file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
+  return "it is not a regular file";
+}
+
+std::string too_large_reason(std::size_t limit, std::string_view kind) {
+  return "it is larger than " + size_text(limit) + ", the most " + std::string(kind) + " may hold";
+}
+
+}  // namespace
+
+ReadError::ReadError(const std::filesystem::path& file, const std::string& why)
+    : FatalError("cannot read " + file.string() + ": " + why), path(file), reason(why) {}
+
+std::string size_text(std::size_t bytes) {
+  constexpr std::size_t kib = 1024;
+  if (bytes >= kib * kib && bytes % (kib * kib) == 0) return std::to_string(bytes / (kib * kib)) + " MiB";
+  if (bytes >= kib && bytes % kib == 0) return std::to_string(bytes / kib) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+std::string read_file(const std::filesystem::path& path, std::size_t limit, std::string_view kind) {
+  // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer; the
+  // type check below then refuses it.
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.get() < 0) throw ReadError(path, std::strerror(errno));
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) throw ReadError(path, std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) throw ReadError(path, not_a_file_reason(status.st_mode));
+  if (static_cast<std::uintmax_t>(status.st_size) > limit) throw ReadError(path, too_large_reason(limit, kind));
+
+  // Files under /proc say they are empty and are not: read until the end, one byte past the
+  // limit at most, growing the buffer from the size the file declares.
+  constexpr std::size_t first_chunk = 64 * 1024;
+  std::string text(std::min(limit + 1, static_cast<std::size_t>(status.st_size) + first_chunk), '\0');
+  std::size_t filled = 0;
+  while (true) {
+    if (filled == text.size()) {
+      if (filled > limit) break;
+      text.resize(std::min(limit + 1, text.size() * 2));
+    }
+    const ssize_t got = ::read(file.get(), text.data() + filled, text.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw ReadError(path, std::strerror(errno));
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  if (filled > limit) throw ReadError(path, too_large_reason(limit, kind));
+  text.resize(filled);
+  return text;
+}
+
+}  // namespace file_reader

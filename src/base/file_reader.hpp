@@ -1,0 +1,28 @@
+#pragma once
+// The one way the game and its tools read a file: it must be a regular file (a folder, a FIFO
+// or a device is refused, and opening never waits on a FIFO's writer), no larger than the limit
+// its kind allows, and every failure is a ReadError naming the file.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "base/fatal_error.hpp"
+
+namespace file_reader {
+
+// what() is "cannot read PATH: REASON".
+class ReadError : public FatalError {
+ public:
+  ReadError(const std::filesystem::path& path, const std::string& reason);
+  std::filesystem::path path;
+  std::string reason;
+};
+
+// The whole file. kind names the file in the too-large reason ("a level file").
+std::string read_file(const std::filesystem::path& path, std::size_t limit, std::string_view kind);
+
+// "1 MiB", "64 KiB", "100 bytes": the limits as messages show them.
+std::string size_text(std::size_t bytes);
+
+}  // namespace file_reader

@@ -1,0 +1,65 @@
+#include "base/file_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "support/media_fixture.hpp"
+#include "support/odd_files.hpp"
+
+namespace {
+
+constexpr std::size_t limit = 64 * 1024 * 1024;
+
+TEST(FileReader, ReadsARegularFileWhole) {
+  TempDir dir;
+  const std::string text("a\0b\r\nc", 6);
+  EXPECT_EQ(file_reader::read_file(dir.write("text", text), limit, "a test file"), text);
+  EXPECT_EQ(file_reader::read_file(dir.write("empty", ""), limit, "a test file"), "");
+}
+
+TEST(FileReader, ReadsFilesThatClaimToBeEmpty) {
+  // /proc reports a size of 0 for files that hold text.
+  EXPECT_NE(file_reader::read_file("/proc/self/status", limit, "a test file").find("Name:"), std::string::npos);
+}
+
+TEST(FileReader, TheLimitItselfIsAcceptedOneByteMoreIsNot) {
+  TempDir dir;
+  const auto file = dir.write("ten", "0123456789");
+  EXPECT_EQ(file_reader::read_file(file, 10, "a test file").size(), 10U);
+  try {
+    file_reader::read_file(file, 9, "a test file");
+    FAIL() << "read past the limit";
+  } catch (const file_reader::ReadError& error) {
+    EXPECT_EQ(error.reason, "it is larger than 9 bytes, the most a test file may hold");
+  }
+}
+
+TEST(FileReader, SizesReadAsPeopleSayThem) {
+  EXPECT_EQ(file_reader::size_text(1024 * 1024), "1 MiB");
+  EXPECT_EQ(file_reader::size_text(64 * 1024), "64 KiB");
+  EXPECT_EQ(file_reader::size_text(1000), "1000 bytes");
+}
+
+TEST(FileReader, OddFilesAreRefusedAtOnceNamingThePathAndWhy) {
+  const std::map<std::string, std::string> reasons{
+      {"missing", "No such file or directory"},
+      {"folder", "it is a folder, not a file"},
+      {"fifo", "it is a FIFO, not a regular file"},
+      {"device", "it is a device, not a regular file"},
+      {"link_to_a_device", "it is a device, not a regular file"},
+      {"read_error", "Input/output error"},
+      {"too_large", "it is larger than 64 MiB, the most a test file may hold"}};
+  TempDir dir;
+  for (const OddFile& odd : odd_files(dir)) {
+    try {
+      file_reader::read_file(odd.path, limit, "a test file");
+      ADD_FAILURE() << "read " << odd.path;
+    } catch (const file_reader::ReadError& error) {
+      EXPECT_EQ(std::string(error.what()), "cannot read " + odd.path.string() + ": " + reasons.at(odd.what));
+    }
+  }
+}
+
+}  // namespace
