@@ -71,15 +71,12 @@ void load_assets();
 // set its `camx` and `player`.
 GameScene& scene();
 
-// Whether anything stands under this level number's file name (level_file_present).
-bool level_exists(int level_number);
-
 // The run's scene functions, as the main loop calls them.
 void initialize(int width, int height);
 SceneEvent update(SDL_Keycode key, int screen_width, const ParamMap& param, const Input& input);
 void draw(SDL_Surface& window);
 
-// Whether a level file exists for this level number.
+// Whether anything stands under this level number's file name (level_file_present).
 bool level_exists(int level_number);
 
 // What a frame of play tells the main loop: death first, then the door, then TAB.
