@@ -1,0 +1,176 @@
+// One frame of every scene and one level load, each beside a plain copy of one 1600 x 900
+// frame: the copy is the floor of any full redraw, so each frame row also prints its cost as
+// a multiple of it ("x_copy"), which stays comparable from machine to machine.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/main_loop.hpp"
+#include "app/startup.hpp"
+#include "base/media.hpp"
+#include "base/picture.hpp"
+#include "input_script.hpp"
+#include "platformer/platformer.hpp"
+#include "screens/bsod.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int frame_width = 1600;
+constexpr int frame_height = 900;
+
+// Seconds per copy of the frame, as measured by the frame_copy_reference row of this run.
+double copy_seconds = 0;
+
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+InputScript level1_winning_inputs() {
+  std::ifstream file(HOTFIX_SOURCE_DIR "/tests/platformer/levels/Level1.inputs");
+  std::stringstream text;
+  text << file.rdbuf();
+  return InputScript::parse(text.str());
+}
+
+// The whole game as start-up leaves it, with the first level load timed on its own: it is the
+// one that meets fresh memory.
+struct Game {
+  Game() {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    media = std::make_unique<MediaLibraries>();
+    load_startup_assets();
+    platformer::level = 1;
+    const Clock::time_point start = Clock::now();
+    platformer::initialize(frame_width, frame_height);
+    first_load_seconds = seconds_since(start);
+    loop = std::make_unique<MainLoop>(frame_width, frame_height);
+  }
+  std::unique_ptr<MediaLibraries> media;
+  std::unique_ptr<MainLoop> loop;
+  Picture frame = picture::blank(frame_width, frame_height);
+  double first_load_seconds = 0;
+};
+
+Game& game() {
+  static Game the_game;
+  return the_game;
+}
+
+// Frames of one scene; prepare sets each frame's input (and pauses the timing for anything
+// costly). The average frame is also reported as a multiple of the frame copy, timed apart
+// from the set-up.
+template <typename Prepare>
+void frames_of(benchmark::State& state, Scene scene, Prepare prepare) {
+  Game& g = game();
+  double total = 0;
+  for (auto _ : state) {
+    g.loop->scene = scene;
+    prepare(state, *g.loop);
+    const Clock::time_point start = Clock::now();
+    g.loop->update_and_draw(*g.frame);
+    total += seconds_since(start);
+  }
+  benchmark::DoNotOptimize(g.frame->pixels);
+  if (copy_seconds > 0 && state.iterations() > 0)
+    state.counters["x_copy"] = total / static_cast<double>(state.iterations()) / copy_seconds;
+}
+
+void frame_copy_reference(benchmark::State& state) {
+  const Picture source = picture::blank(frame_width, frame_height);
+  const Picture target = picture::blank(frame_width, frame_height);
+  const std::size_t bytes = static_cast<std::size_t>(source->pitch) * frame_height;
+  double total = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    std::memcpy(target->pixels, source->pixels, bytes);
+    benchmark::ClobberMemory();
+    total += seconds_since(start);
+  }
+  if (state.iterations() > 0) copy_seconds = total / static_cast<double>(state.iterations());
+}
+
+// The blob plays level 1 by its winning inputs, running and jumping so that the camera
+// scrolls; at the door, or should it die, the level starts again (untimed).
+void game_frame(benchmark::State& state) {
+  static const InputScript script = level1_winning_inputs();
+  std::int64_t frame = 0;
+  frames_of(state, Scene::GAME, [&](benchmark::State& timed, MainLoop& loop) {
+    if (loop.scene != Scene::GAME || !platformer::player.alive || platformer::player.win || frame >= script.frames()) {
+      timed.PauseTiming();
+      platformer::level = 1;
+      platformer::initialize(frame_width, frame_height);
+      platformer::camx = 0;
+      loop.scene = Scene::GAME;
+      frame = 0;
+      timed.ResumeTiming();
+    }
+    loop.input = as_input(script.keys_at(++frame));
+  });
+}
+
+// The board with the avatar standing still.
+void dev_frame(benchmark::State& state) {
+  frames_of(state, Scene::DEV, [](benchmark::State&, MainLoop& loop) { loop.key = 0; });
+}
+
+// The cursor rests on Start for ten frames, then leaves for ten: the button grows and shrinks
+// through every size of its animation.
+void menu_frame(benchmark::State& state) {
+  std::int64_t frame = 0;
+  frames_of(state, Scene::MAIN_MENU, [&](benchmark::State&, MainLoop& loop) {
+    const bool on_start = (frame++ / 10) % 2 == 0;
+    loop.input.mouse_x = on_start ? 800 : 100;
+    loop.input.mouse_y = on_start ? 530 : 100;
+    loop.input.left_button = false;
+  });
+}
+
+// The right arrow held through the three changes to the last slide, then the left arrow back:
+// nearly every frame moves two slides.
+void help_frame(benchmark::State& state) {
+  constexpr int frames_per_sweep = 3 * 40;
+  std::int64_t frame = 0;
+  frames_of(state, Scene::HELPER, [&](benchmark::State&, MainLoop& loop) {
+    const bool rightwards = (frame++ / frames_per_sweep) % 2 == 0;
+    loop.input = Input{};
+    loop.input.hold(rightwards ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT);
+  });
+}
+
+// The crash screen, kept from giving way.
+void bsod_frame(benchmark::State& state) {
+  frames_of(state, Scene::BSOD, [](benchmark::State&, MainLoop& loop) {
+    loop.key = 0;
+    bsod::ticker = 0;
+  });
+}
+
+// initialize of a 100 x 7 level: the file read and checked, every cell composed.
+void level_load(benchmark::State& state) {
+  Game& g = game();
+  for (auto _ : state) {
+    platformer::level = 1;
+    platformer::initialize(frame_width, frame_height);
+  }
+  state.counters["first_load_us"] = g.first_load_seconds * 1e6;
+}
+
+// The copy first: every later row divides by it.
+BENCHMARK(frame_copy_reference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(game_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(dev_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(menu_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(help_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bsod_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(level_load)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
