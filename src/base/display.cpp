@@ -1,37 +1,135 @@
 #include "base/display.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
 #include "base/fatal_error.hpp"
+
+namespace {
+
+constexpr Uint32 gl_renderer_string = 0x1F01;  // GL_RENDERER
+
+// Whether the renderer draws through an OpenGL that the CPU runs. Its context is current
+// right after the renderer is made.
+bool renders_on_the_cpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (std::string_view(info.name) == "software") return true;
+  if (!std::string_view(info.name).starts_with("opengl") || SDL_GL_GetCurrentContext() == nullptr) return false;
+  using GetString = const unsigned char* (*)(Uint32);
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (get_string == nullptr) return false;
+  const auto* name = reinterpret_cast<const char*>(get_string(gl_renderer_string));
+  if (name == nullptr) return false;
+  const std::string_view gl_renderer(name);
+  constexpr std::array<std::string_view, 4> software_rasterisers{"llvmpipe", "softpipe", "swrast", "Software Rasterizer"};
+  return std::ranges::any_of(software_rasterisers,
+                             [&](std::string_view rasteriser) { return gl_renderer.find(rasteriser) != gl_renderer.npos; });
+}
+
+}  // namespace
 
 Display::Display(const std::string& title) {
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
   if (window_ == nullptr) throw FatalError(std::string("cannot open the window: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) throw FatalError(std::string("cannot draw into the window: ") + SDL_GetError());
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  SDL_RenderSetLogicalSize(renderer_, width, height);
-  texture_ = SDL_CreateTexture(renderer_, picture::pixel_format, SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (texture_ == nullptr) throw FatalError(std::string("cannot make the frame texture: ") + SDL_GetError());
+  // The software renderer and the window surface draw into the window's own pixels, not
+  // through an OpenGL texture that SDL would otherwise put behind the surface. A
+  // SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (forced != nullptr && *forced != '\0') {
+    open_renderer(0);  // SDL takes the named driver
+    if (renderer_ == nullptr) throw FatalError(std::string("cannot draw into the window: ") + SDL_GetError());
+  } else {
+    open_renderer(SDL_RENDERER_ACCELERATED);
+    if (renderer_ != nullptr && renders_on_the_cpu(renderer_)) close_renderer();
+  }
   frame_ = picture::blank(width, height);
   picture::fill(*frame_, Colour{0, 0, 0});
 }
 
 Display::~Display() {
-  SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
+  close_renderer();
   SDL_DestroyWindow(window_);
+}
+
+void Display::open_renderer(Uint32 flags) {
+  renderer_ = SDL_CreateRenderer(window_, -1, flags);
+  if (renderer_ == nullptr) return;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_RenderSetLogicalSize(renderer_, width, height);
+  texture_ = SDL_CreateTexture(renderer_, picture::pixel_format, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (texture_ == nullptr) throw FatalError(std::string("cannot make the frame texture: ") + SDL_GetError());
+}
+
+void Display::close_renderer() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+}
+
+std::string Display::presenter() const {
+  SDL_RendererInfo info;
+  if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return "window surface";
+  return info.name;
+}
+
+SDL_Rect Display::letterbox(int window_width, int window_height) {
+  // The same rounding as the renderer's logical size: the full length on the tight side, the
+  // other side's length rounded down.
+  if (static_cast<std::int64_t>(window_width) * height > static_cast<std::int64_t>(window_height) * width) {
+    const int w = static_cast<int>(static_cast<std::int64_t>(window_height) * width / height);
+    return SDL_Rect{(window_width - w) / 2, 0, w, window_height};
+  }
+  const int h = static_cast<int>(static_cast<std::int64_t>(window_width) * height / width);
+  return SDL_Rect{0, (window_height - h) / 2, window_width, h};
 }
 
 void Display::set_icon(const SDL_Surface& icon) { SDL_SetWindowIcon(window_, const_cast<SDL_Surface*>(&icon)); }
 
 void Display::present() {
+  if (renderer_ == nullptr) {
+    present_to_window_surface();
+    return;
+  }
   SDL_UpdateTexture(texture_, nullptr, frame_->pixels, frame_->pitch);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+}
+
+void Display::present_to_window_surface() {
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (screen == nullptr) throw FatalError(std::string("cannot draw into the window: ") + SDL_GetError());
+  if (!frame_as_screen_ || frame_as_screen_->format->format != screen->format->format) {
+    // A 32-bit screen with the frame's colour layout takes the frame's bytes as they are (its
+    // fourth byte is unused), so the copy below is a plain copy or stretch, never a conversion.
+    const SDL_PixelFormat& screen_format = *screen->format;
+    const SDL_PixelFormat& frame_format = *frame_->format;
+    const bool same_layout = screen_format.BytesPerPixel == 4 && screen_format.Rmask == frame_format.Rmask &&
+                             screen_format.Gmask == frame_format.Gmask && screen_format.Bmask == frame_format.Bmask;
+    frame_as_screen_.reset(SDL_CreateRGBSurfaceWithFormatFrom(frame_->pixels, width, height, 32, frame_->pitch,
+                                                              same_layout ? screen_format.format : frame_format.format));
+    if (!frame_as_screen_) throw FatalError(std::string("cannot draw into the window: ") + SDL_GetError());
+    SDL_SetSurfaceBlendMode(frame_as_screen_.get(), SDL_BLENDMODE_NONE);
+  }
+  SDL_Rect place = letterbox(screen->w, screen->h);
+  // The bars beside or above and below the picture.
+  const std::array<SDL_Rect, 4> bars{{{0, 0, place.x, screen->h},
+                                      {place.x + place.w, 0, screen->w - place.x - place.w, screen->h},
+                                      {0, 0, screen->w, place.y},
+                                      {0, place.y + place.h, screen->w, screen->h - place.y - place.h}}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(screen, &bar, SDL_MapRGB(screen->format, 0, 0, 0));
+  // Same format and size: rows copied; another size: SDL's nearest-pixel stretch.
+  SDL_BlitScaled(frame_as_screen_.get(), nullptr, screen, &place);
+  // A frame that does not reach the screen (the window being resized) is simply not shown.
+  SDL_UpdateWindowSurface(window_);
 }
 
 void Display::toggle_fullscreen() {
@@ -62,7 +160,15 @@ Input Display::snapshot() const {
   int window_x = 0, window_y = 0;
   const Uint32 buttons = SDL_GetMouseState(&window_x, &window_y);
   float frame_x = 0, frame_y = 0;
-  SDL_RenderWindowToLogical(renderer_, window_x, window_y, &frame_x, &frame_y);
+  if (renderer_ != nullptr) {
+    SDL_RenderWindowToLogical(renderer_, window_x, window_y, &frame_x, &frame_y);
+  } else {
+    int window_width = 0, window_height = 0;
+    SDL_GetWindowSize(window_, &window_width, &window_height);
+    const SDL_Rect place = letterbox(window_width, window_height);
+    frame_x = static_cast<float>(window_x - place.x) * width / static_cast<float>(place.w);
+    frame_y = static_cast<float>(window_y - place.y) * height / static_cast<float>(place.h);
+  }
   // Floor, not truncation: a point in the bar left of or above the picture stays outside it.
   input.mouse_x = static_cast<int>(std::floor(frame_x));
   input.mouse_y = static_cast<int>(std::floor(frame_y));

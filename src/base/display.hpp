@@ -3,6 +3,12 @@
 // shows it in the window, or scaled to the whole screen with its aspect kept (letterboxed)
 // in full screen. Mouse positions are read back in the frame's own coordinates, so buttons
 // are hit where they are drawn at any size.
+//
+// The way to the screen: SDL's accelerated renderer where there is a GPU. Where there is none,
+// or its OpenGL is a software one (Mesa's llvmpipe, softpipe or swrast), uploading the frame
+// into a texture costs more than drawing it, so the frame is copied (or, in full screen,
+// stretched) straight into the window's own surface. SDL_RENDER_DRIVER names a renderer and
+// forces it ("software": SDL's software renderer on the window's surface).
 #include <SDL.h>
 
 #include <string>
@@ -36,15 +42,27 @@ class Display {
   void toggle_fullscreen();
   bool fullscreen() const { return fullscreen_; }
   SDL_Window* window() { return window_; }
+  // How frames reach the screen: the renderer's name ("opengl", "software", ...) or
+  // "window surface".
+  std::string presenter() const;
 
   // Every pending event, in order; then the snapshot of held keys and mouse, as of now.
   std::vector<InputEvent> take_events();
   Input snapshot() const;
 
  private:
+  void open_renderer(Uint32 flags);
+  void close_renderer();
+  void present_to_window_surface();
+  // Where the frame lies in a window of this size: as large as fits, aspect kept, centred.
+  static SDL_Rect letterbox(int window_width, int window_height);
+
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;  // none when frames go to the window surface
   SDL_Texture* texture_ = nullptr;
   Picture frame_;
+  // The frame's pixels seen in the window surface's format (the same bytes, no copy), made
+  // when the surface's format is first met.
+  Picture frame_as_screen_;
   bool fullscreen_ = false;
 };

@@ -1,0 +1,16 @@
+#pragma once
+// The whole game: start-up, the window, and the loop until the player quits.
+#include <functional>
+
+#include "app/main_loop.hpp"
+
+// Ways in for a measuring harness; the game itself passes none.
+struct GameHooks {
+  // Before each frame's update, once that frame's input is collected: may replace it.
+  std::function<void(MainLoop&)> before_frame;
+  // Right after each frame reached the screen, with the display that shows it.
+  std::function<void(MainLoop&, const Display&)> after_present;
+};
+
+// Returns the exit status; a missing asset throws FatalError naming it.
+int run_game(const GameHooks& hooks = {});
