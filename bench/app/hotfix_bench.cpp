@@ -46,7 +46,7 @@ struct Game {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     media = std::make_unique<MediaLibraries>();
     load_startup_assets();
-    platformer::level = 1;
+    platformer::scene().level = 1;
     const Clock::time_point start = Clock::now();
     platformer::initialize(frame_width, frame_height);
     first_load_seconds = seconds_since(start);
@@ -102,11 +102,12 @@ void game_frame(benchmark::State& state) {
   static const InputScript script = level1_winning_inputs();
   std::int64_t frame = 0;
   frames_of(state, Scene::GAME, [&](benchmark::State& timed, MainLoop& loop) {
-    if (loop.scene != Scene::GAME || !platformer::player.alive || platformer::player.win || frame >= script.frames()) {
+    const platformer::Player& blob = platformer::scene().player;
+    if (loop.scene != Scene::GAME || !blob.alive || blob.win || frame >= script.frames()) {
       timed.PauseTiming();
-      platformer::level = 1;
+      platformer::scene().level = 1;
       platformer::initialize(frame_width, frame_height);
-      platformer::camx = 0;
+      platformer::scene().camx = 0;
       loop.scene = Scene::GAME;
       frame = 0;
       timed.ResumeTiming();
@@ -148,7 +149,7 @@ void help_frame(benchmark::State& state) {
 void bsod_frame(benchmark::State& state) {
   frames_of(state, Scene::BSOD, [](benchmark::State&, MainLoop& loop) {
     loop.key = 0;
-    bsod::ticker = 0;
+    bsod::screen().ticker = 0;
   });
 }
 
@@ -156,7 +157,7 @@ void bsod_frame(benchmark::State& state) {
 void level_load(benchmark::State& state) {
   Game& g = game();
   for (auto _ : state) {
-    platformer::level = 1;
+    platformer::scene().level = 1;
     platformer::initialize(frame_width, frame_height);
   }
   state.counters["first_load_us"] = g.first_load_seconds * 1e6;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/picture.hpp"
+
 namespace {
 
 TEST(Display, FullScreenShowsTheWholeFrameAndWindowedModeRestoresItsSize) {
@@ -45,6 +47,64 @@ TEST(Display, MouseIsReadInFrameCoordinatesInAWindow) {
   EXPECT_EQ(input.mouse_x, 640);
   EXPECT_EQ(input.mouse_y, 500);
   EXPECT_FALSE(input.left_button);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame's left half red, its right half blue, with a green top row.
+void paint_halves(SDL_Surface& frame) {
+  SDL_Rect left{0, 0, frame.w / 2, frame.h}, right{frame.w / 2, 0, frame.w - frame.w / 2, frame.h};
+  SDL_Rect top{0, 0, frame.w, 1};
+  SDL_FillRect(&frame, &left, SDL_MapRGB(frame.format, 255, 0, 0));
+  SDL_FillRect(&frame, &right, SDL_MapRGB(frame.format, 0, 0, 255));
+  SDL_FillRect(&frame, &top, SDL_MapRGB(frame.format, 0, 255, 0));
+}
+
+SDL_Color screen_pixel(SDL_Window* window, int x, int y) {
+  return picture::pixel_at(*SDL_GetWindowSurface(window), x, y);
+}
+
+void expect_colour(SDL_Color actual, Uint8 r, Uint8 g, Uint8 b) {
+  EXPECT_EQ(actual.r, r);
+  EXPECT_EQ(actual.g, g);
+  EXPECT_EQ(actual.b, b);
+}
+
+TEST(Display, WithoutAGpuTheFrameGoesStraightIntoTheWindowSurface) {
+  Display display("hotfix test");  // SDL's dummy video driver has no accelerated renderer
+  EXPECT_EQ(display.presenter(), "window surface");
+  paint_halves(display.frame());
+  display.present();
+  expect_colour(screen_pixel(display.window(), 0, 0), 0, 255, 0);
+  expect_colour(screen_pixel(display.window(), Display::width / 2 - 1, 1), 255, 0, 0);
+  expect_colour(screen_pixel(display.window(), Display::width / 2, Display::height - 1), 0, 0, 255);
+
+  // Full screen: stretched with its aspect kept, black bars where the screen's aspect differs.
+  display.toggle_fullscreen();
+  SDL_PumpEvents();
+  display.present();
+  const SDL_Surface& screen = *SDL_GetWindowSurface(display.window());
+  ASSERT_NE(screen.w, Display::width);
+  const int picture_height = screen.w * Display::height / Display::width;
+  const int bar = (screen.h - picture_height) / 2;
+  expect_colour(screen_pixel(display.window(), screen.w / 4, screen.h / 2), 255, 0, 0);
+  expect_colour(screen_pixel(display.window(), screen.w * 3 / 4, screen.h / 2), 0, 0, 255);
+  expect_colour(screen_pixel(display.window(), screen.w / 2, bar), 0, 255, 0);
+  if (bar > 0) expect_colour(screen_pixel(display.window(), screen.w / 2, bar - 1), 0, 0, 0);
+}
+
+TEST(Display, SdlRenderDriverForcesTheRenderer) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  {
+    Display display("hotfix test");
+    EXPECT_EQ(display.presenter(), "software");
+    paint_halves(display.frame());
+    display.present();  // the software renderer draws into the same window surface
+    expect_colour(screen_pixel(display.window(), 10, 10), 255, 0, 0);
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }
 
 }  // namespace
