@@ -88,6 +88,12 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
       if (event == SceneEvent::Exit) {
         platformer::initialize(width, height);
         scene = Scene::GAME;
+      } else if (event == SceneEvent::Switch) {
+        // Restarted first, so that leaving the board with TAB returns to a fresh level under
+        // the new rules, even when the old ones kill the blob within a frame.
+        platformer::initialize(width, height);
+        music::change(Track::Developer, music::developer_volume);
+        scene = Scene::DEV;
       }
       break;
     case Scene::ENDING:

@@ -15,7 +15,8 @@ inline constexpr int shown_updates = 300;
 PictureScreen& screen();
 
 void initialize(int width, int height);
-// "exit" on any key, or on the update after shown_updates.
+// "switch" on TAB (restart the level in developer mode), "exit" on any other key or on the
+// update after shown_updates.
 SceneEvent update(SDL_Keycode key);
 void draw(SDL_Surface& window);
 

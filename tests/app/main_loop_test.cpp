@@ -8,6 +8,7 @@
 #include "base/audio.hpp"
 #include "base/cursor.hpp"
 #include "base/music.hpp"
+#include "base/param_map.hpp"
 #include "app/startup.hpp"
 #include "platformer/platformer.hpp"
 #include "screens/bsod.hpp"
@@ -194,6 +195,54 @@ TEST_F(MainLoopTest, DeathShowsTheCrashScreenAndItsEndRestartsTheSameLevel) {
   EXPECT_TRUE(platformer::scene().player.alive);
   EXPECT_EQ(platformer::scene().player.x, 0);
 }
+
+// Rules so strong that gravity pulls the blob through the floor within a few frames of every
+// restart: TAB on the crash screen is the way back to the board.
+class DeadlyRules : public MainLoopTest, public testing::WithParamInterface<int> {
+ protected:
+  // Frames of play until the crash screen shows (at most a second).
+  int frames_until_crash() {
+    for (int frame_number = 1; frame_number <= 60; ++frame_number) {
+      frame_step();
+      if (loop.scene == Scene::BSOD) return frame_number;
+    }
+    return 0;
+  }
+};
+
+TEST_P(DeadlyRules, TabOnTheCrashScreenRestartsTheLevelInDeveloperMode) {
+  loop.param = *parse_param_map("{'jump': " + std::to_string(GetParam()) + "}");
+  loop.scene = Scene::GAME;
+  platformer::scene().level = 1;
+  platformer::initialize(1600, 900);
+  ASSERT_GT(frames_until_crash(), 0);
+  // Any other key restarts straight into the next death.
+  press(SDLK_SPACE);
+  frame_step();
+  ASSERT_EQ(loop.scene, Scene::GAME);
+  ASSERT_GT(frames_until_crash(), 0);
+
+  press(SDLK_TAB);
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::DEV);
+  EXPECT_TRUE(music_is(Track::Developer, 0.1));
+  EXPECT_TRUE(platformer::scene().player.alive) << "the level restarted";
+  EXPECT_EQ(platformer::scene().player.x, 0);
+
+  // Leaving the board (the starting puzzle sets nothing) returns to that fresh level, where
+  // the blob now lives.
+  press(SDLK_TAB);
+  testing::internal::CaptureStdout();
+  frame_step();
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(loop.scene, Scene::GAME);
+  EXPECT_TRUE(music_is(Track::Platformer, 0.2));
+  EXPECT_EQ(frames_until_crash(), 0);
+  EXPECT_TRUE(platformer::scene().player.on_ground);
+}
+
+// 112 is some thirty presses from the starting puzzle; 22110 the largest factor a board makes.
+INSTANTIATE_TEST_SUITE_P(MainLoopTest, DeadlyRules, testing::Values(112, 22110));
 
 TEST_F(MainLoopTest, TheDoorLoadsTheNextLevelAndTheLastOneEndsInTheClosingScreen) {
   loop.scene = Scene::GAME;

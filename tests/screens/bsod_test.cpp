@@ -12,10 +12,10 @@ TEST(CrashScreen, GivesWayOnTheThreeHundredAndFirstUpdate) {
   }
 }
 
-TEST(CrashScreen, AnyKeyEndsItAtOnce) {
-  for (SDL_Keycode key : {SDLK_SPACE, SDLK_F11, SDLK_a, SDLK_TAB}) {
+TEST(CrashScreen, AnyKeyEndsItAtOnceTabLeadsToTheBoard) {
+  for (SDL_Keycode key : {SDLK_SPACE, SDLK_F11, SDLK_a, SDLK_e, SDLK_TAB}) {
     bsod::screen().ticker = 0;
-    EXPECT_EQ(bsod::update(key), SceneEvent::Exit) << key;
+    EXPECT_EQ(bsod::update(key), key == SDLK_TAB ? SceneEvent::Switch : SceneEvent::Exit) << key;
     EXPECT_EQ(bsod::screen().ticker, 1);
   }
 }

@@ -356,9 +356,10 @@ Canvas crash_screen(const ArtSources& art, TtfText& text) {
       "restarted.",
       "",
       "*  Press any key to restart the level.",
+      "*  TAB: fix the code. The level restarts in",
+      "   developer mode, where the rules can change.",
       "*  Spikes and the bottom of the world are fatal.",
       "   Jump higher, or change the rules in developer mode.",
-      "",
   };
   int y = 270;
   for (const char* line : lines) {
