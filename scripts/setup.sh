@@ -9,7 +9,7 @@ hotfix_packages=(
   libfontconfig-dev fonts-lato fonts-dejavu-core
   libmp3lame-dev libsndfile1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb libgl1-mesa-dri
+  xvfb libgl1-mesa-dri openbox
 )
 
 missing=()

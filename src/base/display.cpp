@@ -4,11 +4,39 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "base/fatal_error.hpp"
 
 namespace {
+
+constexpr int aspect_w = 16;
+constexpr int aspect_h = 9;
+constexpr int smallest_step = 20;  // 320 x 180
+
+// The usable area of the display the window opens on, or nothing when the platform cannot tell.
+std::optional<WindowSize> usable_area(SDL_Window* window) {
+  const int display_index = window != nullptr ? SDL_GetWindowDisplayIndex(window) : 0;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(std::max(display_index, 0), &usable) != 0) return std::nullopt;
+  return WindowSize{usable.w, usable.h};
+}
+
+// The total width and height of the borders around the window, waiting a moment for the
+// window manager to frame it; nothing where the platform has no borders to tell.
+WindowSize wait_for_borders(SDL_Window* window) {
+  constexpr Uint32 patience_ms = 300;
+  const Uint64 start = SDL_GetTicks64();
+  int top = 0, left = 0, bottom = 0, right = 0;
+  while (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+    if (top + left + bottom + right > 0) return {left + right, top + bottom};
+    if (SDL_GetTicks64() - start > patience_ms) break;
+    SDL_PumpEvents();
+    SDL_Delay(10);
+  }
+  return {};
+}
 
 constexpr Uint32 gl_renderer_string = 0x1F01;  // GL_RENDERER
 
@@ -32,9 +60,31 @@ bool renders_on_the_cpu(SDL_Renderer* renderer) {
 
 }  // namespace
 
+WindowSize fitting_window_size(WindowSize usable, WindowSize borders) {
+  const int room_w = usable.width - borders.width;
+  const int room_h = usable.height - borders.height;
+  if (room_w >= Display::width && room_h >= Display::height) return {Display::width, Display::height};
+  const int steps = std::max(std::min(room_w / aspect_w, room_h / aspect_h), smallest_step);
+  return {steps * aspect_w, steps * aspect_h};
+}
+
 Display::Display(const std::string& title) {
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+  const WindowSize first_guess = fitting_window_size(usable_area(nullptr).value_or(WindowSize{width, height}));
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first_guess.width,
+                             first_guess.height, 0);
   if (window_ == nullptr) throw FatalError(std::string("cannot open the window: ") + SDL_GetError());
+  windowed_size_ = first_guess;
+  // The window manager's borders are known only once it has framed the window; a window that
+  // no longer fits with them shrinks to the size that does.
+  if (const auto usable = usable_area(window_)) {
+    const WindowSize borders = wait_for_borders(window_);
+    const WindowSize fitting = fitting_window_size(*usable, borders);
+    if (fitting != first_guess) {
+      SDL_SetWindowSize(window_, fitting.width, fitting.height);
+      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+      windowed_size_ = fitting;
+    }
+  }
   // The software renderer and the window surface draw into the window's own pixels, not
   // through an OpenGL texture that SDL would otherwise put behind the surface. A
   // SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
@@ -136,7 +186,7 @@ void Display::toggle_fullscreen() {
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   // Leaving full screen does not give the window its size back on every platform.
-  if (!fullscreen_) SDL_SetWindowSize(window_, width, height);
+  if (!fullscreen_) SDL_SetWindowSize(window_, windowed_size_.width, windowed_size_.height);
 }
 
 std::vector<InputEvent> Display::take_events() {

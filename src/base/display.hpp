@@ -1,8 +1,10 @@
 #pragma once
 // The game's window. Every scene draws into one 1600 x 900 picture (the frame); presenting
 // shows it in the window, or scaled to the whole screen with its aspect kept (letterboxed)
-// in full screen. Mouse positions are read back in the frame's own coordinates, so buttons
-// are hit where they are drawn at any size.
+// in full screen. On a desktop too small for a 1600 x 900 window the window opens at the
+// largest 16:9 size that fits and shows the whole frame scaled, nearest pixel. Mouse
+// positions are read back in the frame's own coordinates, so buttons are hit where they are
+// drawn at any size.
 //
 // The way to the screen: SDL's accelerated renderer where there is a GPU. Where there is none,
 // or its OpenGL is a software one (Mesa's llvmpipe, softpipe or swrast), uploading the frame
@@ -24,6 +26,18 @@ struct InputEvent {
   SDL_Keycode key = 0;
   bool repeat = false;  // a key-down that the platform repeats while the key stays held
 };
+
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// The window's inner size on a desktop whose usable area (without panels and docks) is
+// usable, when the window manager adds borders of the given total width and height:
+// 1600 x 900 where that fits, else the largest 16:9 size that does (in steps of 16 x 9, so
+// the frame scales by the same factor both ways), never below 320 x 180.
+WindowSize fitting_window_size(WindowSize usable, WindowSize borders = {});
 
 class Display {
  public:
@@ -65,4 +79,5 @@ class Display {
   // when the surface's format is first met.
   Picture frame_as_screen_;
   bool fullscreen_ = false;
+  WindowSize windowed_size_;  // the size the window comes back to from full screen
 };

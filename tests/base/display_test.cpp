@@ -6,12 +6,40 @@
 
 namespace {
 
+struct FitCase {
+  WindowSize usable;
+  WindowSize borders;
+  WindowSize expected;
+};
+
+TEST(Display, WindowSizeIsTheFrameWhereItFitsElseTheLargest16To9ThatDoes) {
+  const FitCase cases[] = {
+      {{1920, 1080}, {}, {1600, 900}},
+      {{1920, 1080}, {2, 21}, {1600, 900}},
+      {{1600, 900}, {}, {1600, 900}},     // exactly room for it
+      {{1600, 900}, {2, 21}, {1552, 873}},  // the title bar takes the room
+      {{1366, 768}, {}, {1360, 765}},
+      {{1366, 728}, {2, 21}, {1248, 702}},  // a laptop with a panel and a title bar
+      {{1024, 768}, {}, {1024, 576}},
+      {{1280, 1024}, {}, {1280, 720}},    // width decides
+      {{3000, 800}, {}, {1408, 792}},     // height decides
+      {{100, 100}, {}, {320, 180}},       // never below the smallest step
+  };
+  for (const FitCase& c : cases) {
+    EXPECT_EQ(fitting_window_size(c.usable, c.borders), c.expected)
+        << c.usable.width << "x" << c.usable.height << " with borders " << c.borders.width << "x" << c.borders.height;
+  }
+}
+
 TEST(Display, FullScreenShowsTheWholeFrameAndWindowedModeRestoresItsSize) {
   Display display("hotfix test");
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  const WindowSize opened = fitting_window_size({usable.w, usable.h});
   int w = 0, h = 0;
   SDL_GetWindowSize(display.window(), &w, &h);
-  EXPECT_EQ(w, Display::width);
-  EXPECT_EQ(h, Display::height);
+  EXPECT_EQ(w, opened.width);
+  EXPECT_EQ(h, opened.height);
 
   display.toggle_fullscreen();
   EXPECT_TRUE(display.fullscreen());
@@ -35,17 +63,20 @@ TEST(Display, FullScreenShowsTheWholeFrameAndWindowedModeRestoresItsSize) {
   display.toggle_fullscreen();
   EXPECT_FALSE(display.fullscreen());
   SDL_GetWindowSize(display.window(), &w, &h);
-  EXPECT_EQ(w, Display::width);
-  EXPECT_EQ(h, Display::height);
+  EXPECT_EQ(w, opened.width);
+  EXPECT_EQ(h, opened.height);
 }
 
 TEST(Display, MouseIsReadInFrameCoordinatesInAWindow) {
+  // The test display may be smaller than the frame: the window then shows it scaled.
   Display display("hotfix test");
-  SDL_WarpMouseInWindow(display.window(), 640, 500);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(display.window(), &w, &h);
+  SDL_WarpMouseInWindow(display.window(), w * 2 / 5, h * 5 / 9);
   SDL_PumpEvents();
   const Input input = display.snapshot();
-  EXPECT_EQ(input.mouse_x, 640);
-  EXPECT_EQ(input.mouse_y, 500);
+  EXPECT_NEAR(input.mouse_x, 640, Display::width / w + 1);
+  EXPECT_NEAR(input.mouse_y, 500, Display::height / h + 1);
   EXPECT_FALSE(input.left_button);
 }
 
@@ -77,9 +108,12 @@ TEST(Display, WithoutAGpuTheFrameGoesStraightIntoTheWindowSurface) {
   EXPECT_EQ(display.presenter(), "window surface");
   paint_halves(display.frame());
   display.present();
+  // The test display may be smaller than the frame: the window shows it scaled.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(display.window(), &w, &h);
   expect_colour(screen_pixel(display.window(), 0, 0), 0, 255, 0);
-  expect_colour(screen_pixel(display.window(), Display::width / 2 - 1, 1), 255, 0, 0);
-  expect_colour(screen_pixel(display.window(), Display::width / 2, Display::height - 1), 0, 0, 255);
+  expect_colour(screen_pixel(display.window(), w / 2 - 1, h / 2), 255, 0, 0);
+  expect_colour(screen_pixel(display.window(), w / 2, h - 1), 0, 0, 255);
 
   // Full screen: stretched with its aspect kept, black bars where the screen's aspect differs.
   display.toggle_fullscreen();
