@@ -8,6 +8,3 @@ int main(int argc, char** argv) {
   testing::AddGlobalTestEnvironment(new MediaEnvironment);
   return RUN_ALL_TESTS();
 }
-
-// fontconfig keeps caches until the process ends; they are not the game's leaks.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -1,1 +1,0 @@
-target_sources(hotfix_screens PRIVATE bsod.cpp)
