@@ -141,7 +141,7 @@ void help_frame(benchmark::State& state) {
   frames_of(state, Scene::HELPER, [&](benchmark::State&, MainLoop& loop) {
     const bool rightwards = (frame++ / frames_per_sweep) % 2 == 0;
     loop.input = Input{};
-    loop.input.hold(rightwards ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT);
+    loop.input.hold(rightwards ? SDLK_RIGHT : SDLK_LEFT);
   });
 }
 

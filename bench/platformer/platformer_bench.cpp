@@ -53,7 +53,7 @@ void BM_PlayerUpdate(benchmark::State& state) {
   Player player;
   player.grid = &grid;
   Input right;
-  right.hold(SDL_SCANCODE_RIGHT);
+  right.hold(SDLK_RIGHT);
   const ParamMap param;
   for (auto _ : state) {
     player.update(right, param);

@@ -24,7 +24,7 @@ void help_frame(benchmark::State& state, bool changing) {
     // Back to slide 1 at rest each time, so every frame is the first of a change, or at rest.
     show.slide_index = show.last_slide_index = 0;
     for (helper::Slide& slide : show.slides) slide.x = 0;
-    input.hold(SDL_SCANCODE_RIGHT, changing);
+    input.hold(SDLK_RIGHT, changing);
     show.update(input, 1600);
     show.draw(*window);
     benchmark::DoNotOptimize(window->pixels);

@@ -206,7 +206,7 @@ Input Display::snapshot() const {
   Input input;
   int key_count = 0;
   const Uint8* keys = SDL_GetKeyboardState(&key_count);
-  for (int key = 0; key < key_count && key < SDL_NUM_SCANCODES; ++key) input.held.set(key, keys[key] != 0);
+  input.held = held_by_label(keys, key_count, SDL_GetKeyFromScancode);
   int window_x = 0, window_y = 0;
   const Uint32 buttons = SDL_GetMouseState(&window_x, &window_y);
   float frame_x = 0, frame_y = 0;

@@ -13,9 +13,10 @@ constexpr std::int64_t coin_inset = 20;
 constexpr std::int64_t coin_side = 88;
 constexpr double still_speed = 0.1;  // slower than this, the slide stops dead
 
-bool any_held(const Input& keys, std::initializer_list<SDL_Scancode> scancodes) {
-  for (SDL_Scancode scancode : scancodes)
-    if (keys.is_held(scancode)) return true;
+// Keys by the label the keyboard layout gives them, so W is the key marked W on any layout.
+bool any_held(const Input& keys, std::initializer_list<SDL_Keycode> labels) {
+  for (SDL_Keycode label : labels)
+    if (keys.is_held(label)) return true;
   return false;
 }
 
@@ -49,15 +50,15 @@ void Player::update(const Input& keys, const ParamMap& param) {
   const auto run_factor = static_cast<double>(::run_factor(param));
   const auto jump_factor = static_cast<double>(::jump_factor(param));
 
-  if (any_held(keys, {SDL_SCANCODE_W, SDL_SCANCODE_UP, SDL_SCANCODE_SPACE}) && on_ground) {
+  if (any_held(keys, {SDLK_w, SDLK_UP, SDLK_SPACE}) && on_ground) {
     sound(SoundEffect::JUMP, jump_volume);
     y_vel = -(JUMP * jump_factor);
   }
-  if (any_held(keys, {SDL_SCANCODE_A, SDL_SCANCODE_LEFT})) {
+  if (any_held(keys, {SDLK_a, SDLK_LEFT})) {
     x_vel -= SPEED * run_factor;
     ++move_counter;
   }
-  if (any_held(keys, {SDL_SCANCODE_D, SDL_SCANCODE_RIGHT})) {
+  if (any_held(keys, {SDLK_d, SDLK_RIGHT})) {
     x_vel += SPEED * run_factor;
     ++move_counter;
   }

@@ -292,7 +292,7 @@ class HandoffTest : public MainLoopTest {
     EXPECT_TRUE(platformer::scene().player.on_ground);
     const std::int64_t floor_y = platformer::scene().player.y;
     std::int64_t highest = floor_y;
-    loop.input.hold(SDL_SCANCODE_SPACE);
+    loop.input.hold(SDLK_SPACE);
     frame_step();
     loop.input = Input{};
     for (int frame_number = 0; frame_number < 120; ++frame_number) {

@@ -15,9 +15,9 @@ Grid grid_of_rows(const std::vector<std::string>& rows, const BlockImages& tiles
   return grid;
 }
 
-Input holding(std::initializer_list<SDL_Scancode> keys) {
+Input holding(std::initializer_list<SDL_Keycode> keys) {
   Input input;
-  for (SDL_Scancode key : keys) input.hold(key);
+  for (SDL_Keycode key : keys) input.hold(key);
   return input;
 }
 

@@ -16,6 +16,6 @@ const BlockImages& plain_tiles();
 Grid grid_of_rows(const std::vector<std::string>& rows, const BlockImages& tiles = plain_tiles());
 
 // The held keys of a frame, by the game's own key names.
-Input holding(std::initializer_list<SDL_Scancode> keys);
+Input holding(std::initializer_list<SDL_Keycode> keys);
 
 }  // namespace platformer

@@ -80,7 +80,7 @@ TEST(Animation, LandThenBaseThenTheIdleLoop) {
 TEST(Animation, RunningRightLeansFromTheThirdFrame) {
   Played blob({std::string(20, 'A'), std::string(20, 'A'), std::string(20, 'G')});
   for (int frame = 0; frame < 40; ++frame) blob.step();
-  const Input right = holding({SDL_SCANCODE_RIGHT});
+  const Input right = holding({SDLK_RIGHT});
   EXPECT_EQ(blob.step(right), PlayerPose::BASE);
   EXPECT_EQ(blob.step(right), PlayerPose::BASE);
   EXPECT_EQ(blob.step(right), PlayerPose::RIGHT);
@@ -89,7 +89,7 @@ TEST(Animation, RunningRightLeansFromTheThirdFrame) {
 TEST(Animation, JumpRisesUpToTheNineteenthFrame) {
   Played blob({"A", "A", "A", "A", "G"});
   for (int frame = 0; frame < 40; ++frame) blob.step();
-  const Input jump = holding({SDL_SCANCODE_W});
+  const Input jump = holding({SDLK_w});
   EXPECT_EQ(blob.step(jump), PlayerPose::JUMP);
   for (int frame = 2; frame <= 19; ++frame) ASSERT_EQ(blob.step(), PlayerPose::JUMP) << frame;
   EXPECT_EQ(blob.step(), PlayerPose::FALL);
@@ -98,7 +98,7 @@ TEST(Animation, JumpRisesUpToTheNineteenthFrame) {
 
 TEST(Animation, PushingAWallLooksIdle) {
   Played blob({"AG", "AG", "GG"});
-  const Input right = holding({SDL_SCANCODE_D});
+  const Input right = holding({SDLK_d});
   for (int frame = 0; frame < 40; ++frame) blob.step(right);
   EXPECT_EQ(blob.step(right), PlayerPose::BASE);
   while (blob.player.afk_counter < 119) blob.step(right);

@@ -11,9 +11,9 @@ using namespace platformer;
 namespace {
 
 const Input no_keys;
-const Input right = holding({SDL_SCANCODE_D});
-const Input left = holding({SDL_SCANCODE_LEFT});
-const Input jump = holding({SDL_SCANCODE_SPACE});
+const Input right = holding({SDLK_d});
+const Input left = holding({SDLK_LEFT});
+const Input jump = holding({SDLK_SPACE});
 
 ParamMap factors(std::int32_t vel, std::int32_t jump_factor) {
   ParamMap param;
@@ -100,7 +100,7 @@ TEST(Player, RunsUpToTwelvePixelsAFrame) {
 
 struct RunFactorCase {
   std::int32_t vel;
-  SDL_Scancode key;
+  SDL_Keycode key;
   int direction;  // -1, 0 or 1
 };
 
@@ -117,8 +117,8 @@ TEST_P(RunFactor, ScalesAndTurnsTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Player, RunFactor,
-                         testing::Values(RunFactorCase{0, SDL_SCANCODE_RIGHT, 0}, RunFactorCase{-1, SDL_SCANCODE_RIGHT, -1},
-                                         RunFactorCase{-1, SDL_SCANCODE_A, 1}, RunFactorCase{2, SDL_SCANCODE_D, 1}));
+                         testing::Values(RunFactorCase{0, SDLK_RIGHT, 0}, RunFactorCase{-1, SDLK_RIGHT, -1},
+                                         RunFactorCase{-1, SDLK_a, 1}, RunFactorCase{2, SDLK_d, 1}));
 
 struct JumpCase {
   std::int32_t factor;
@@ -175,7 +175,7 @@ TEST(Player, JumpFactorZeroHoversWithoutJumping) {
   blob.step(jump, weightless);
   EXPECT_FALSE(blob.player.on_ground);
   EXPECT_TRUE(blob.player.sound_cues.size() == 1) << "the jump still sounds from the ground";
-  for (int frame = 0; frame < 80; ++frame) blob.step(holding({SDL_SCANCODE_RIGHT, SDL_SCANCODE_W}), weightless);
+  for (int frame = 0; frame < 80; ++frame) blob.step(holding({SDLK_RIGHT, SDLK_w}), weightless);
   EXPECT_GT(blob.player.x, 3 * 128) << "walked off the ledge";
   EXPECT_EQ(blob.player.y, standing);
   EXPECT_TRUE(blob.player.alive);
@@ -278,7 +278,7 @@ TEST(Player, RunningJumpClearsASpike) {
   Blob blob({std::string(10, 'A'), "AAAAASAAAA", std::string(10, 'G')});
   blob.frames(15);
   blob.frames(35, right);
-  blob.step(holding({SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP}));
+  blob.step(holding({SDLK_RIGHT, SDLK_UP}));
   blob.frames(60, right);
   EXPECT_TRUE(blob.player.alive);
   EXPECT_GT(blob.player.hitbox().left, 6 * 128);
@@ -366,7 +366,7 @@ TEST(Player, FootstepsInTheTenthFrameThenEveryTwenty) {
 
 TEST(Player, MostExtremeFactorsNeverOverflow) {
   const std::int32_t extremes[] = {99'999'999, -9'999'999, 0, 1};
-  const Input all_keys = holding({SDL_SCANCODE_A, SDL_SCANCODE_D, SDL_SCANCODE_W});
+  const Input all_keys = holding({SDLK_a, SDLK_d, SDLK_w});
   for (std::int32_t vel : extremes) {
     for (std::int32_t jump_factor : extremes) {
       Blob blob({std::string(100, 'A'), std::string(100, 'A'), std::string(50, 'G') + std::string(50, 'P'),

@@ -23,8 +23,8 @@ helper::Pictures made_up_pictures() {
 
 Input arrows(bool right, bool left) {
   Input input;
-  input.hold(SDL_SCANCODE_RIGHT, right);
-  input.hold(SDL_SCANCODE_LEFT, left);
+  input.hold(SDLK_RIGHT, right);
+  input.hold(SDLK_LEFT, left);
   return input;
 }
 

@@ -71,8 +71,8 @@ HeldKeys InputScript::keys_at(std::int64_t frame) const {
 
 Input as_input(const HeldKeys& keys) {
   Input input;
-  input.hold(SDL_SCANCODE_LEFT, keys.left);
-  input.hold(SDL_SCANCODE_RIGHT, keys.right);
-  input.hold(SDL_SCANCODE_UP, keys.jump);
+  input.hold(SDLK_LEFT, keys.left);
+  input.hold(SDLK_RIGHT, keys.right);
+  input.hold(SDLK_UP, keys.jump);
   return input;
 }
