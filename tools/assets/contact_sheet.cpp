@@ -1,31 +1,32 @@
 // hotfix-contact-sheet: one PNG of every generated picture at the size the game shows it
 // (cells four times, badges three times, buttons 320 x 160, the X stretched 2.5 times, the
 // logo at 200 x 200; full-window pictures at half size to keep the sheet small), each labelled,
-// plus a sample level baked by the game's own terrain code that shows every ground case.
+// plus a sample level baked by the game's own terrain code that shows every ground case, and
+// the main menu, the platform game and developer mode as the scenes' own code draws them.
 //
 //   hotfix-contact-sheet <output.png> <tools/assets folder>
 //
 // Reads the asset tree the game reads, through the game's own loaders; build hotfix_asset_tree
 // first.
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <cstdio>
 #include <exception>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "base/fonts.hpp"
+#include "base/display.hpp"
 #include "base/location_helper.hpp"
+#include "base/media.hpp"
 #include "base/picture.hpp"
 #include "canvas.hpp"
+#include "dev_mode/dev_mode.hpp"
 #include "noise.hpp"
 #include "palette.hpp"
 #include "pixel_font.hpp"
-#include "platformer/block_images.hpp"
 #include "platformer/grid.hpp"
+#include "platformer/platformer.hpp"
+#include "screens/main_menu.hpp"
 
 using namespace platformer;
 
@@ -34,6 +35,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int sheet_width = 1980, margin = 20, gap = 16, label_scale = 2;
+constexpr int window_width = Display::width, window_height = Display::height;
 constexpr int label_height = PixelFont::glyph_height * label_scale + 8;
 
 // Ground cases for the baked sample: a lone block, a ring with all four inner corners, a step,
@@ -133,81 +135,27 @@ void add_cells(Sheet& sheet, const fs::path& folder, std::initializer_list<const
     sheet.add(name, load(folder / (std::string(name) + ".png")).enlarged(4), backdrop);
 }
 
-Canvas baked_sample() {
-  const BlockImages tiles = load_block_images();
-  Grid grid(static_cast<int>(sample_level.front().size()), static_cast<int>(sample_level.size()), tiles);
-  const std::map<char, BlockType> kinds{{'G', BlockType::GROUND}, {'P', BlockType::PLATFORM}, {'S', BlockType::SPIKE},
-                                        {'C', BlockType::COIN},   {'D', BlockType::DOOR}};
+// The sample level in the game scene's own grid, baked by the game's terrain code with the
+// decorations far more often than in play, so the sheet shows every one of them.
+void lay_sample_level(Grid& grid) {
+  grid.regenerate(static_cast<int>(sample_level.front().size()), static_cast<int>(sample_level.size()));
   for (int y = 0; y < grid.height; ++y)
     for (int x = 0; x < grid.width; ++x)
-      if (const auto kind = kinds.find(sample_level[y][x]); kind != kinds.end()) grid.set_block(x, y, kind->second);
-  // Decorations far more often than in play, so the sheet shows every one of them.
+      if (const auto kind = grid_legend.find(sample_level[y][x]); kind != grid_legend.end())
+        grid.set_block(x, y, kind->second);
   int draws = 0;
   grid.bake_textures([&](int low, int high) {
     const int index = draws++;
     return noise::unit(index, 0, 4) < 0.15 ? low : low + static_cast<int>(noise::hash(index, 1, 4) % (high - low + 1));
   });
-  Picture window = picture::blank(grid.width * block_size, grid.height * block_size);
-  grid.draw(*window, 0);
+}
+
+// A frame drawn by a scene's own drawing code into a picture of the game's window size.
+template <typename Draw>
+Canvas frame_of(Draw draw) {
+  Picture window = picture::blank(window_width, window_height);
+  draw(*window);
   return shown(window);
-}
-
-// The TAB hint as the game draws it: 40 pixels from the right edge, 20 from the top.
-void draw_hint(SDL_Surface& window, Colour colour) {
-  const Font font = fonts::open_font("Arial Black", 24);
-  const Picture hint = fonts::render_text(*font, "Press TAB to change MODE", colour);
-  picture::draw(window, *hint, window.w - hint->w - 40, 20);
-}
-
-// The platform game's frame: the baked sample under the badge and the hint.
-Canvas game_scene(const Canvas& level) {
-  Canvas frame(1600, 900, {255, 255, 255, 255});
-  frame.draw(level, 0, 0);
-  frame.draw(load("Textures/Adventure/blocks/mode_game.png").enlarged(3), 10, 10);
-  // Drawn through the game's own text path, so its anti-aliasing is the game's.
-  Picture hint = picture::blank(1600, 900);
-  draw_hint(*hint, {0, 0, 0});
-  frame.draw(canvas_from_surface(*hint), 0, 0);
-  return frame;
-}
-
-// Developer mode's frame with the starting puzzle, as the board draws it.
-Canvas developer_scene(const Palette& palette) {
-  Canvas frame(1600, 900, palette["board"]);
-  const Canvas badge = load("Textures/Dev/blocks/mode_dev.png").enlarged(3);
-  frame.draw(badge, 10, 10);
-  const int left = 80, top = badge.height() + 20;
-  std::map<std::pair<int, int>, std::string> puzzle{
-      {{0, 0}, "two_block"},   {{1, 0}, ""},          {{7, 0}, "two_block"}, {{8, 0}, "minus_block"},
-      {{1, 1}, "if_block"},    {{3, 1}, "equal_block"}, {{5, 1}, "one_block"}, {{8, 1}, "one_block"},
-      {{3, 2}, "equal_block"}, {{5, 2}, ""},          {{2, 3}, "jump_block"}, {{4, 3}, "zero_block"},
-      {{6, 4}, "speed_block"}};
-  for (int y = 0; y < 6; ++y)
-    for (int x = 0; x < 9; ++x) {
-      const auto found = puzzle.find({x, y});
-      const std::string name = found == puzzle.end() ? "dev_block" : found->second;
-      if (name.empty()) continue;  // a wall: the background shows through
-      frame.draw(load("Textures/Dev/blocks/" + name + ".png").enlarged(4), left + x * 128, top + y * 128);
-      if (name == "equal_block") frame.draw(load("Textures/Dev/blocks/locked_overlay.png").enlarged(4), left + x * 128, top + y * 128);
-    }
-  // After D and the down arrow: the arrow under the If shows, the avatar holds the Jump.
-  frame.draw(load("Textures/Dev/blocks/arrow_right.png").enlarged(4), left + 1 * 128, top + 2 * 128);
-  frame.draw(load("Textures/Dev/characters/nurd_right.png").enlarged(4), left + 2 * 128, top + 2 * 128);
-  frame.draw(load("Textures/Dev/blocks/selected_overlay.png").enlarged(4), left + 2 * 128, top + 3 * 128);
-  Picture hint_window = picture::blank(1600, 900);
-  draw_hint(*hint_window, {40, 96, 163});
-  frame.draw(canvas_from_surface(*hint_window), 0, 0);
-  return frame;
-}
-
-// The main menu as the game lays it out in its 1600 x 900 window.
-Canvas menu_scene() {
-  const fs::path misc = "Textures/Misc";
-  Canvas frame = load_resized(misc / "main_screen.png", 1600, 900);
-  const std::pair<const char*, int> buttons[] = {{"help_button.png", 318}, {"start_button.png", 640}, {"quit_button.png", 962}};
-  for (const auto& [file, x] : buttons) frame.draw(load_resized(misc / file, 320, 160), x, 450);
-  frame.draw(load_resized(misc / "studio_logo.png", 200, 200), 1360, 695);
-  return frame;
 }
 
 Canvas half(const Canvas& frame) {
@@ -236,9 +184,20 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
              "rozi_left_long", "rozi_fall", "rozi_right_fall", "rozi_left_fall", "rozi_short"},
             sky);
 
+  // The platform game scene on the sample level, the blob standing on the ground in it.
+  GameScene game(load_game_assets());
+  game.level = 1;
+  game.initialize(window_width, window_height);
+  lay_sample_level(*game.grid);
+  game.player.x = 3 * block_size;
+  game.player.y = 5 * block_size;
+  game.player.on_ground = true;
+  game.player.on_ground_counter = Player::on_ground_counter_cap;
+
   sheet.heading("A BAKED LEVEL (EVERY GROUND CASE)");
-  const Canvas level = baked_sample();
-  sheet.add("sample level, decorations boosted", level, sky);
+  Picture level = picture::blank(game.grid->width * block_size, game.grid->height * block_size);
+  game.grid->draw(*level, 0);
+  sheet.add("sample level, decorations boosted", shown(level), sky);
 
   sheet.heading("DEVELOPER BOARD (X4)");
   add_cells(sheet, "Textures/Dev/blocks",
@@ -261,9 +220,15 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
   sheet.add("icon", load(misc / "icon.png").enlarged(4), checker);
 
   sheet.heading("AS SEEN IN PLAY (HALF SIZE)");
-  sheet.add("main menu", half(menu_scene()), board);
-  sheet.add("platform game: badge and TAB hint", half(game_scene(level)), board);
-  sheet.add("developer mode: starting puzzle, holding a block", half(developer_scene(palette)), board);
+  const main_menu::Menu menu(main_menu::load_pictures(), window_width, window_height);
+  sheet.add("main menu", half(frame_of([&](SDL_Surface& window) { menu.draw(window); })), board);
+  sheet.add("platform game: the blob, the badge and the TAB hint",
+            half(frame_of([&](SDL_Surface& window) { game.draw(window); })), board);
+  // The starting puzzle after D and the down arrow: the avatar holds the Jump below it.
+  dev_mode::initialize(window_width, window_height);
+  dev_mode::update(SDLK_d);
+  dev_mode::update(SDLK_DOWN);
+  sheet.add("developer mode: starting puzzle, holding a block", half(frame_of(dev_mode::draw_game)), board);
 
   sheet.heading("FULL WINDOW (HALF SIZE)");
   for (const char* name : {"main_screen", "help_screen", "help_screen2", "help_screen3", "help_screen4",
@@ -279,11 +244,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <output.png> <tools/assets folder>\n", argv[0]);
     return 2;
   }
-  if (TTF_Init() != 0) {
-    std::fprintf(stderr, "hotfix-contact-sheet: cannot start font rendering: %s\n", TTF_GetError());
-    return 1;
-  }
+  // The scenes draw into pictures: no window opens and no sound plays.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   try {
+    const MediaLibraries media;
     make_sheet(argv[1], argv[2]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "hotfix-contact-sheet: %s\n", error.what());
