@@ -1,5 +1,6 @@
 #include "app/main_loop.hpp"
 
+#include "base/audio.hpp"
 #include "base/cursor.hpp"
 #include "base/music.hpp"
 #include "dev_mode/dev_mode.hpp"
@@ -20,6 +21,7 @@ MainLoop::MainLoop(int window_width, int window_height) : width(window_width), h
 }
 
 void MainLoop::update_and_draw(SDL_Surface& window) {
+  notice.tick();
   const Scene current = scene;
   switch (current) {
     case Scene::MAIN_MENU:
@@ -47,6 +49,7 @@ void MainLoop::update_and_draw(SDL_Surface& window) {
       ending::draw(window);
       break;
   }
+  notice.draw(window);
   key = 0;
 }
 
@@ -128,6 +131,10 @@ void MainLoop::handle_events(const std::vector<InputEvent>& events) {
       scene = Scene::MAIN_MENU;
     }
     if (event.key == SDLK_F11) toggle_fullscreen();
+    if (event.key == SDLK_m) {
+      audio::set_muted(!audio::muted());
+      notice.show(audio::muted() ? "SOUND OFF (M)" : "SOUND ON");
+    }
     key = event.key;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "base/display.hpp"
 #include "base/input.hpp"
+#include "base/notice.hpp"
 #include "base/param_map.hpp"
 #include "base/scene.hpp"
 
@@ -23,7 +24,8 @@ class MainLoop {
   void update_and_draw(SDL_Surface& window);
 
   // Quit ends the loop after this frame; ESC goes back to the menu from any other scene;
-  // F11 toggles full screen; every press (repeats aside) becomes the next frame's key code.
+  // F11 toggles full screen; M mutes or unmutes the sound, said briefly on screen; every
+  // press (repeats aside) becomes the next frame's key code.
   void handle_events(const std::vector<InputEvent>& events);
 
   int width;
@@ -34,6 +36,7 @@ class MainLoop {
   bool run = true;
   Input input;  // the snapshot the next update reads
   std::function<void()> toggle_fullscreen = [] {};
+  Notice notice;  // drawn over every scene for a moment
 
  private:
   void act_on(Scene from, SceneEvent event);

@@ -24,6 +24,10 @@ bool device_open();
 // Whether the mixer plays into the silent dummy device for want of a real one.
 bool silent();
 
+// Mute silences music and effects until it is lifted; volumes set meanwhile take effect then.
+void set_muted(bool muted);
+bool muted();
+
 struct ChunkDeleter {
   void operator()(Mix_Chunk* chunk) const noexcept { Mix_FreeChunk(chunk); }
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "base/audio.hpp"
 #include "base/cursor.hpp"
@@ -95,6 +96,35 @@ TEST_F(MainLoopTest, F11TogglesFullScreenAndReachesTheNextUpdate) {
   EXPECT_EQ(loop.key, SDLK_F11);
   frame_step();  // any key ends the crash screen
   EXPECT_EQ(loop.scene, Scene::GAME);
+}
+
+TEST_F(MainLoopTest, MMutesAndUnmutesEverythingAndSaysSoForAMoment) {
+  loop.scene = Scene::GAME;
+  frame_step();
+  const SDL_Color sky = picture::pixel_at(*frame, 800, Notice::top + 2);
+  press(SDLK_m);
+  EXPECT_TRUE(audio::muted());
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  EXPECT_EQ(Mix_Volume(0, -1), 0) << "the effects' channels too";
+  EXPECT_EQ(loop.key, SDLK_m) << "passed on like every key";
+  frame_step();
+  EXPECT_EQ(loop.notice.text(), "SOUND OFF (M)");
+  const SDL_Color shown = picture::pixel_at(*frame, 800, Notice::top + 2);
+  EXPECT_NE(std::tie(shown.r, shown.g, shown.b), std::tie(sky.r, sky.g, sky.b)) << "the notice at the top";
+
+  // A music change while muted stays silent.
+  press(SDLK_ESCAPE);
+  EXPECT_TRUE(music_is(Track::Menu, 0.2));
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+
+  for (int frame_number = 1; frame_number < Notice::shown_frames; ++frame_number) frame_step();
+  EXPECT_FALSE(loop.notice.showing()) << "gone after a second and a half";
+
+  press(SDLK_m);
+  EXPECT_FALSE(audio::muted());
+  EXPECT_EQ(Mix_VolumeMusic(-1), audio::mixer_volume(0.2));
+  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+  EXPECT_EQ(loop.notice.text(), "SOUND ON");
 }
 
 TEST_F(MainLoopTest, WindowCloseEndsTheLoopAfterTheRemainingEvents) {
