@@ -51,6 +51,10 @@ struct EventCase {
   SceneEvent event;
 };
 
+void PrintTo(const EventCase& c, std::ostream* out) {
+  *out << c.name << " (alive " << c.alive << ", win " << c.win << ", key " << SDL_GetKeyName(c.key) << ")";
+}
+
 class SceneEventPriority : public testing::TestWithParam<EventCase> {};
 
 TEST_P(SceneEventPriority, DeathThenDoorThenTab) {

@@ -94,6 +94,10 @@ struct GroundCase {
   std::set<std::string> layers;
 };
 
+void PrintTo(const GroundCase& c, std::ostream* out) {
+  *out << c.name << ": cell " << c.x << "," << c.y << " of " << testing::PrintToString(c.rows);
+}
+
 class GroundBaking : public testing::TestWithParam<GroundCase> {};
 
 TEST_P(GroundBaking, GetsTheLayersItsNeighboursCallFor) {

@@ -42,6 +42,8 @@ struct LayoutCase {
   std::vector<std::string> rows;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name << ": " << testing::PrintToString(c.text); }
+
 class LevelLayoutCase : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(LevelLayoutCase, Loads) { EXPECT_EQ(rows_of(load_text(GetParam().text)), GetParam().rows); }
@@ -79,6 +81,10 @@ struct RejectionCase {
   int line;
   int column;  // 0: the line as a whole
 };
+
+void PrintTo(const RejectionCase& c, std::ostream* out) {
+  *out << c.name << ": " << testing::PrintToString(c.text) << ", fault at " << c.line << ":" << c.column;
+}
 
 class LevelRejection : public testing::TestWithParam<RejectionCase> {};
 

@@ -16,6 +16,11 @@ struct PoseCase {
   PlayerPose pose;
 };
 
+void PrintTo(const PoseCase& c, std::ostream* out) {
+  *out << c.name << " (on_ground " << c.on_ground << ", x_vel " << c.x_vel << ", y_vel " << c.y_vel
+       << ", on_ground_counter " << c.on_ground_counter << ", afk_counter " << c.afk_counter << ")";
+}
+
 class Pose : public testing::TestWithParam<PoseCase> {};
 
 TEST_P(Pose, FollowsTheState) {

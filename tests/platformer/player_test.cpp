@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 
 #include "level_fixture.hpp"
@@ -104,6 +105,10 @@ struct RunFactorCase {
   int direction;  // -1, 0 or 1
 };
 
+void PrintTo(const RunFactorCase& c, std::ostream* out) {
+  *out << "vel " << c.vel << " holding " << SDL_GetKeyName(c.key) << ", direction " << c.direction;
+}
+
 class RunFactor : public testing::TestWithParam<RunFactorCase> {};
 
 TEST_P(RunFactor, ScalesAndTurnsTheRun) {
@@ -125,6 +130,10 @@ struct JumpCase {
   std::int64_t first_rise;  // the jump frame's step up
   std::int64_t apex;
 };
+
+void PrintTo(const JumpCase& c, std::ostream* out) {
+  *out << "jump " << c.factor << ": rises " << c.first_rise << " then to " << c.apex;
+}
 
 class JumpFactor : public testing::TestWithParam<JumpCase> {};
 
@@ -408,6 +417,10 @@ struct StepCase {
   double speed;
   std::int64_t step;
 };
+
+void PrintTo(const StepCase& c, std::ostream* out) {
+  *out << "speed " << std::setprecision(17) << c.speed << " steps " << c.step;
+}
 
 class Step : public testing::TestWithParam<StepCase> {};
 
