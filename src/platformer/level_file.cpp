@@ -131,6 +131,10 @@ void load_grid_file(const std::filesystem::path& filename, Grid& grid) {
   } catch (const LevelFileError& error) {
     throw FatalError(level_problem_report(filename.string(), error));
   }
+  lay_out_level(layout, grid);
+}
+
+void lay_out_level(const LevelLayout& layout, Grid& grid) {
   grid.regenerate(layout.width, layout.height);
   for (std::size_t x = 0; x < layout.columns.size(); ++x) {
     const std::string& column = layout.columns[x];

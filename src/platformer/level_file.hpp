@@ -44,6 +44,10 @@ LevelLayout read_level_text(std::string_view text);
 // "FILE:LINE: problem", or "FILE:LINE:COLUMN: problem" where a column helps.
 std::string level_problem_report(const std::string& file, const LevelFileError& error);
 
+// Lays the cells of a checked layout on the grid (replacing all its cells) and bakes its
+// pictures.
+void lay_out_level(const LevelLayout& layout, Grid& grid);
+
 // Loads the file into the grid (replacing all its cells) and bakes its pictures. Throws
 // FatalError naming the file when it is missing, unreadable or malformed; the grid is left
 // untouched then.
