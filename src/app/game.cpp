@@ -14,6 +14,7 @@ int run_game(const GameHooks& hooks) {
   display.set_icon(*picture::load_png(location_helper::asset_path({"Textures", "Misc", "icon.png"})));
   MainLoop loop(display.frame().w, display.frame().h);
   loop.toggle_fullscreen = [&display] { display.toggle_fullscreen(); };
+  loop.move_pointer = [&display](int x, int y) { display.move_pointer(x, y); };
   loop.input = display.snapshot();
   FrameClock clock;
   while (loop.run) {
@@ -24,6 +25,7 @@ int run_game(const GameHooks& hooks) {
     clock.wait();
     loop.handle_events(display.take_events());
     loop.input = display.snapshot();
+    loop.apply_gamepad();
   }
   return 0;
 }

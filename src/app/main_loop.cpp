@@ -1,5 +1,7 @@
 #include "app/main_loop.hpp"
 
+#include <algorithm>
+
 #include "base/audio.hpp"
 #include "base/cursor.hpp"
 #include "base/music.hpp"
@@ -136,5 +138,38 @@ void MainLoop::handle_events(const std::vector<InputEvent>& events) {
       notice.show(audio::muted() ? "SOUND OFF (M)" : "SOUND ON");
     }
     key = event.key;
+  }
+}
+
+namespace {
+
+PadUse pad_use_in(Scene scene) {
+  switch (scene) {
+    case Scene::GAME: return PadUse::Run;
+    case Scene::DEV: return PadUse::Board;
+    case Scene::BSOD:
+    case Scene::ENDING: return PadUse::AnyKey;
+    case Scene::MAIN_MENU:
+    case Scene::HELPER: return PadUse::Pointer;
+  }
+  return PadUse::Pointer;
+}
+
+}  // namespace
+
+void MainLoop::apply_gamepad() {
+  const PadMeaning meant = gamepad::meaning(previous_pad, input.pad, pad_use_in(scene));
+  previous_pad = input.pad;
+  std::vector<InputEvent> presses;
+  for (SDL_Keycode key_pressed : meant.presses) presses.push_back({InputEvent::Kind::KeyDown, key_pressed, false});
+  handle_events(presses);
+  for (SDL_Keycode held : meant.held) input.hold(held);
+  if (meant.left_button) input.left_button = true;
+  if (meant.pointer_dx != 0 || meant.pointer_dy != 0) {
+    // A pointer outside the picture starts from its middle.
+    const bool inside = input.mouse_x >= 0 && input.mouse_x < width && input.mouse_y >= 0 && input.mouse_y < height;
+    input.mouse_x = std::clamp((inside ? input.mouse_x : width / 2) + meant.pointer_dx, 0, width - 1);
+    input.mouse_y = std::clamp((inside ? input.mouse_y : height / 2) + meant.pointer_dy, 0, height - 1);
+    move_pointer(input.mouse_x, input.mouse_y);
   }
 }

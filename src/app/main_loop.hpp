@@ -28,6 +28,11 @@ class MainLoop {
   // press (repeats aside) becomes the next frame's key code.
   void handle_events(const std::vector<InputEvent>& events);
 
+  // The gamepads' meaning in the current scene, after the keyboard's events and the snapshot
+  // of this frame: their presses go the way key presses go, their held keys, pointer motion
+  // and button join the snapshot.
+  void apply_gamepad();
+
   int width;
   int height;
   Scene scene = Scene::MAIN_MENU;
@@ -36,9 +41,11 @@ class MainLoop {
   bool run = true;
   Input input;  // the snapshot the next update reads
   std::function<void()> toggle_fullscreen = [] {};
+  std::function<void(int, int)> move_pointer = [](int, int) {};  // to a point of the frame
   Notice notice;  // drawn over every scene for a moment
 
  private:
+  PadState previous_pad;
   void act_on(Scene from, SceneEvent event);
   void next_level();
 };

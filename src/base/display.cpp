@@ -197,6 +197,8 @@ std::vector<InputEvent> Display::take_events() {
       events.push_back({InputEvent::Kind::Quit, 0, false});
     } else if (event.type == SDL_KEYDOWN) {
       events.push_back({InputEvent::Kind::KeyDown, event.key.keysym.sym, event.key.repeat != 0});
+    } else {
+      gamepads_.handle(event);
     }
   }
   return events;
@@ -223,5 +225,17 @@ Input Display::snapshot() const {
   input.mouse_x = static_cast<int>(std::floor(frame_x));
   input.mouse_y = static_cast<int>(std::floor(frame_y));
   input.left_button = (buttons & SDL_BUTTON_LMASK) != 0;
+  input.pad = gamepads_.state();
   return input;
+}
+
+void Display::move_pointer(int frame_x, int frame_y) {
+  int window_width = 0, window_height = 0;
+  SDL_GetWindowSize(window_, &window_width, &window_height);
+  const SDL_Rect place = letterbox(window_width, window_height);
+  // The middle of the frame pixel, so reading it back gives the same pixel.
+  const auto to_window = [](int frame_position, int frame_length, int start, int length) {
+    return start + static_cast<int>((frame_position + 0.5) * length / frame_length);
+  };
+  SDL_WarpMouseInWindow(window_, to_window(frame_x, width, place.x, place.w), to_window(frame_y, height, place.y, place.h));
 }

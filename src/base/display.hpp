@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/gamepad.hpp"
 #include "base/input.hpp"
 #include "base/picture.hpp"
 
@@ -64,6 +65,9 @@ class Display {
   std::vector<InputEvent> take_events();
   Input snapshot() const;
 
+  // The pointer put at a point of the frame, where the window shows it.
+  void move_pointer(int frame_x, int frame_y);
+
  private:
   void open_renderer(Uint32 flags);
   void close_renderer();
@@ -79,5 +83,6 @@ class Display {
   // when the surface's format is first met.
   Picture frame_as_screen_;
   bool fullscreen_ = false;
+  Gamepads gamepads_;
   WindowSize windowed_size_;  // the size the window comes back to from full screen
 };

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/gamepad.hpp"
+
 struct Input {
   // The keys down at the moment of collection, by the label the keyboard layout gives them
   // (key codes, as the key presses of developer mode), so a key named on the help pages is
@@ -14,6 +16,7 @@ struct Input {
   int mouse_x = -1;  // in the game's 1600 x 900 picture, -1 when unknown
   int mouse_y = -1;
   bool left_button = false;  // the left mouse button is held down
+  PadState pad;              // the gamepads' buttons and sticks
 
   bool is_held(SDL_Keycode key) const { return std::ranges::find(held, key) != held.end(); }
   void hold(SDL_Keycode key, bool down = true) {

@@ -14,6 +14,8 @@
 MediaLibraries::MediaLibraries() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     throw FatalError(std::string("cannot start video: ") + SDL_GetError());
+  // Gamepads are a bonus: a machine where they cannot start still plays from the keyboard.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
     throw FatalError(std::string("cannot start PNG loading: ") + IMG_GetError());
   if (TTF_Init() != 0) throw FatalError(std::string("cannot start font rendering: ") + TTF_GetError());

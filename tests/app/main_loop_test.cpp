@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "base/audio.hpp"
 #include "base/cursor.hpp"
@@ -125,6 +127,37 @@ TEST_F(MainLoopTest, MMutesAndUnmutesEverythingAndSaysSoForAMoment) {
   EXPECT_EQ(Mix_VolumeMusic(-1), audio::mixer_volume(0.2));
   EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
   EXPECT_EQ(loop.notice.text(), "SOUND ON");
+}
+
+TEST_F(MainLoopTest, GamepadPressesGoTheWayKeyPressesGo) {
+  loop.scene = Scene::GAME;
+  loop.input.pad.press(SDL_CONTROLLER_BUTTON_BACK);
+  loop.apply_gamepad();
+  EXPECT_EQ(loop.key, SDLK_TAB);
+  frame_step();
+  ASSERT_EQ(loop.scene, Scene::DEV);
+  loop.apply_gamepad();  // still held: no second press
+  EXPECT_EQ(loop.key, 0);
+
+  loop.input.pad = PadState{};
+  loop.input.pad.press(SDL_CONTROLLER_BUTTON_START);
+  loop.apply_gamepad();
+  EXPECT_EQ(loop.scene, Scene::MAIN_MENU) << "Start is ESC";
+  EXPECT_TRUE(music_is(Track::Menu, 0.2));
+}
+
+TEST_F(MainLoopTest, InTheMenuTheGamepadMovesThePointer) {
+  std::vector<std::pair<int, int>> moves;
+  loop.move_pointer = [&moves](int x, int y) { moves.emplace_back(x, y); };
+  loop.input.mouse_x = 1595;
+  loop.input.mouse_y = 300;
+  loop.input.pad.tilt(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  loop.input.pad.press(SDL_CONTROLLER_BUTTON_A);
+  loop.apply_gamepad();
+  EXPECT_EQ(loop.input.mouse_x, 1599) << "kept inside the picture";
+  EXPECT_EQ(loop.input.mouse_y, 300);
+  EXPECT_TRUE(loop.input.left_button);
+  EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{1599, 300}}));
 }
 
 TEST_F(MainLoopTest, WindowCloseEndsTheLoopAfterTheRemainingEvents) {
