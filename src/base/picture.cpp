@@ -78,6 +78,7 @@ Picture resized(const SDL_Surface& source, int width, int height) {
   SDL_Rect target{0, 0, width, height};
   if (SDL_BlitScaled(converted.get(), nullptr, result.get(), &target) != 0)
     throw FatalError(std::string("cannot resize a picture: ") + SDL_GetError());
+  settle_blending(*result);
   return result;
 }
 
@@ -89,7 +90,7 @@ Picture turned_ccw(const SDL_Surface& source, int quarter_turns) {
   Picture converted = to_display_format(source);
   const int clockwise_turns = (4 - quarter_turns % 4) % 4;
   Picture result = checked(rotateSurface90Degrees(converted.get(), clockwise_turns), "cannot turn a picture");
-  SDL_SetSurfaceBlendMode(result.get(), SDL_BLENDMODE_BLEND);
+  settle_blending(*result);
   return result;
 }
 
@@ -98,8 +99,34 @@ Picture copy_of(const SDL_Surface& source) { return to_display_format(source); }
 Picture to_display_format(const SDL_Surface& source) {
   Picture result = checked(SDL_ConvertSurfaceFormat(mutable_source(source), pixel_format, 0),
                            "cannot convert a picture");
-  SDL_SetSurfaceBlendMode(result.get(), SDL_BLENDMODE_BLEND);
+  settle_blending(*result);
   return result;
+}
+
+void ensure_display_format(Picture& picture) {
+  if (picture->format->format != pixel_format) picture = to_display_format(*picture);
+}
+
+bool is_opaque(const SDL_Surface& picture) {
+  const SDL_PixelFormat& format = *picture.format;
+  if (format.BytesPerPixel != 4) return false;
+  if (format.Amask == 0) return true;
+  for (int y = 0; y < picture.h; ++y) {
+    const auto* row = static_cast<const Uint8*>(picture.pixels) + static_cast<std::ptrdiff_t>(y) * picture.pitch;
+    // All of a row's pixels ANDed together keep the alpha bits only when every pixel has them.
+    Uint32 common = format.Amask;
+    for (int x = 0; x < picture.w; ++x) {
+      Uint32 pixel = 0;
+      SDL_memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+      common &= pixel;
+    }
+    if (common != format.Amask) return false;
+  }
+  return true;
+}
+
+void settle_blending(SDL_Surface& picture) {
+  SDL_SetSurfaceBlendMode(&picture, is_opaque(picture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void draw(SDL_Surface& target, const SDL_Surface& source, int x, int y) {

@@ -1,6 +1,8 @@
 #pragma once
 // Pictures are RGBA SDL surfaces in one pixel format (ARGB8888), the same as the frame the
-// scenes draw into, so every blit blends by the source's alpha and no blit converts.
+// scenes draw into, so no blit converts. Every blit blends by the source's alpha; a picture
+// found fully opaque when it is made is copied instead, which gives the same pixels on an
+// opaque target (the frame, a cell's picture) for a fraction of the cost.
 #include <SDL.h>
 
 #include <cstddef>
@@ -48,6 +50,14 @@ Picture copy_of(const SDL_Surface& source);
 
 // The display's pixel format with alpha (what the frame uses).
 Picture to_display_format(const SDL_Surface& source);
+// Converts the picture unless it is in the display's format already.
+void ensure_display_format(Picture& picture);
+
+// Whether every pixel is fully opaque, tested pixel by pixel.
+bool is_opaque(const SDL_Surface& picture);
+// Copied when fully opaque, blended otherwise. Every picture made here is settled; a picture
+// drawn onto afterwards (a cell being composed) is settled again once it is finished.
+void settle_blending(SDL_Surface& picture);
 
 // Draws source onto target with its top-left corner at (x, y), blended by source alpha;
 // whatever falls outside target is clipped.

@@ -34,7 +34,7 @@ constexpr std::array<std::pair<TileField, std::string_view>, 16> tile_files{{
 }  // namespace
 
 void BlockImages::convert_to_display_format() {
-  for (const auto& [field, file] : tile_files) this->*field = picture::to_display_format(*(this->*field));
+  for (const auto& [field, file] : tile_files) picture::ensure_display_format(this->*field);
 }
 
 BlockImages make_block_images(const std::function<Picture(std::string_view file)>& make_tile) {

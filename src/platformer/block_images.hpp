@@ -25,7 +25,8 @@ struct BlockImages {
   Picture rock;
   Picture vexlet;
 
-  // Replaces every tile by its copy in the display's pixel format (the window must exist).
+  // Puts every tile in the display's pixel format (the window must exist); the tiles are
+  // loaded in it, so this converts nothing twice.
   void convert_to_display_format();
 };
 

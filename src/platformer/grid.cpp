@@ -3,7 +3,9 @@
 #include "platformer/grid.hpp"
 
 #include <algorithm>
+#include <array>
 #include <random>
+#include <unordered_map>
 
 #include "platformer/world_rect.hpp"
 
@@ -21,10 +23,11 @@ void Grid::regenerate(int new_width, int new_height) {
   height = new_height;
   // A size of 0 or below leaves the level without cells.
   grid.clear();
+  air_ = picture::copy_of(*tiles_->air);
   grid.resize(static_cast<std::size_t>(std::max(0, height)));
   for (std::vector<Block>& row : grid) {
     row.resize(static_cast<std::size_t>(std::max(0, width)));
-    for (Block& block : row) block.texture = picture::copy_of(*tiles_->air);
+    for (Block& block : row) block.texture = air_;
   }
 }
 
@@ -64,7 +67,31 @@ struct TurnedTiles {
   Picture inner_top_left, inner_bottom_left, inner_bottom_right;
 };
 
-void layer(Block& block, const Picture& tile) { picture::draw(*block.texture, *tile, 0, 0); }
+// Every layer a cell of one kind can get, bottom to top.
+constexpr std::size_t most_layers = 11;
+using LayerStack = std::array<const SDL_Surface*, most_layers>;
+
+// Which layers of its kind's stack a cell gets: with its kind, this names its picture.
+struct Composition {
+  BlockType type = BlockType::NO;
+  unsigned layers = 0;  // bit i: layer i of the kind's stack
+  bool operator==(const Composition&) const = default;
+};
+
+struct CompositionHash {
+  std::size_t operator()(const Composition& c) const {
+    return std::hash<unsigned>{}(c.layers * 8u + static_cast<unsigned>(c.type));
+  }
+};
+
+unsigned bits(std::initializer_list<bool> conditions) {
+  unsigned result = 0, bit = 1;
+  for (const bool condition : conditions) {
+    if (condition) result |= bit;
+    bit <<= 1;
+  }
+  return result;
+}
 
 }  // namespace
 
@@ -73,52 +100,91 @@ void Grid::bake_textures() { bake_textures(run_random_draw); }
 void Grid::bake_textures(const RandomDraw& draw) {
   const BlockImages& tiles = *tiles_;
   const TurnedTiles turned(tiles);
+  const auto stack_of = [&](BlockType type) -> LayerStack {
+    switch (type) {
+      case BlockType::GROUND:
+        return {tiles.dirt_block.get(), tiles.grass.get(), turned.grass_left.get(), turned.outer_top_left.get(),
+                turned.grass_bottom.get(), turned.grass_right.get(), turned.outer_bottom_right.get(),
+                tiles.grass_inner_corner.get(), turned.inner_top_left.get(), turned.inner_bottom_left.get(),
+                turned.inner_bottom_right.get()};
+      case BlockType::AIR:
+        return {tiles.cloud1.get(), tiles.cloud2.get(), tiles.cloud3.get(), tiles.gbush.get(),
+                tiles.short_grass.get(), tiles.rock.get(), tiles.vexlet.get()};
+      case BlockType::PLATFORM: return {tiles.platform.get()};
+      case BlockType::SPIKE: return {tiles.spikes.get()};
+      case BlockType::COIN: return {tiles.coin.get()};
+      case BlockType::DOOR: return {tiles.door.get()};
+      case BlockType::NO: break;
+    }
+    return {};
+  };
+  // Drawn once per composition: the air tile with the layers on top, each at (0, 0).
+  std::unordered_map<Composition, CellPicture, CompositionHash> composed;
+  const auto picture_of = [&](const Composition& composition) -> CellPicture {
+    if (composition.layers == 0) return air_;
+    CellPicture& known = composed[composition];
+    if (!known) {
+      Picture cell = picture::copy_of(*air_);
+      const LayerStack stack = stack_of(composition.type);
+      for (std::size_t i = 0; i < stack.size(); ++i)
+        if ((composition.layers >> i & 1u) != 0) picture::draw(*cell, *stack[i], 0, 0);
+      // Opaque only when every pixel still is: a half-transparent layer can leave an air
+      // pixel a shade short of opaque.
+      picture::settle_blending(*cell);
+      known = CellPicture(std::move(cell));
+    }
+    return known;
+  };
+
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       Block& block = grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
       const auto ground = [&](int dx, int dy) { return get_block(x + dx, y + dy) == BlockType::GROUND; };
       const bool up = ground(0, -1), down = ground(0, 1), left = ground(-1, 0), right = ground(1, 0);
+      unsigned layers = 0;
       switch (block.type) {
         case BlockType::GROUND:
           // No grass grows against the world's top or left border; the bottom and right
           // borders count as open air.
-          layer(block, tiles.dirt_block);
-          if (y > 0 && !up) layer(block, tiles.grass);
-          if (x > 0 && !left) layer(block, turned.grass_left);
-          if (x > 0 && !left && y > 0 && !up) layer(block, turned.outer_top_left);
-          if (y > 0 && !down) layer(block, turned.grass_bottom);
-          if (x > 0 && !right) layer(block, turned.grass_right);
-          if (x > 0 && !right && !down) layer(block, turned.outer_bottom_right);
-          if (!ground(1, -1) && up && right) layer(block, tiles.grass_inner_corner);
-          if (!ground(-1, -1) && up && left) layer(block, turned.inner_top_left);
-          if (!ground(-1, 1) && down && left) layer(block, turned.inner_bottom_left);
-          if (!ground(1, 1) && down && right) layer(block, turned.inner_bottom_right);
+          layers = bits({true, y > 0 && !up, x > 0 && !left, x > 0 && !left && y > 0 && !up, y > 0 && !down,
+                         x > 0 && !right, x > 0 && !right && !down, !ground(1, -1) && up && right,
+                         !ground(-1, -1) && up && left, !ground(-1, 1) && down && left,
+                         !ground(1, 1) && down && right});
           break;
-        case BlockType::PLATFORM: layer(block, tiles.platform); break;
-        case BlockType::SPIKE: layer(block, tiles.spikes); break;
-        case BlockType::COIN: layer(block, tiles.coin); break;
-        case BlockType::DOOR: layer(block, tiles.door); break;
+        case BlockType::PLATFORM:
+        case BlockType::SPIKE:
+        case BlockType::COIN:
+        case BlockType::DOOR: layers = 1; break;
         case BlockType::AIR: {
-          // Six draws for every air cell, whatever they give, so the count per load is fixed.
+          // Six draws for every air cell, whatever they give, in this order, so the count per
+          // load is fixed.
           const bool above_ground = down && y > 0;
-          if (draw(0, 25) == 0) layer(block, tiles.cloud1);
-          if (draw(0, 25) == 0) layer(block, tiles.cloud2);
-          if (draw(0, 25) == 0) layer(block, tiles.cloud3);
-          if (draw(0, 4) == 0 && above_ground) layer(block, tiles.gbush);
-          if (above_ground) layer(block, tiles.short_grass);
-          if (draw(0, 6) == 0 && above_ground) layer(block, tiles.rock);
-          if (draw(0, 3000) == 0 && above_ground) layer(block, tiles.vexlet);
+          const bool cloud1 = draw(0, 25) == 0;
+          const bool cloud2 = draw(0, 25) == 0;
+          const bool cloud3 = draw(0, 25) == 0;
+          const bool bush = draw(0, 4) == 0 && above_ground;
+          const bool rock = draw(0, 6) == 0 && above_ground;
+          const bool vexlet = draw(0, 3000) == 0 && above_ground;
+          layers = bits({cloud1, cloud2, cloud3, bush, above_ground, rock, vexlet});
           break;
         }
         case BlockType::NO: break;
       }
+      block.texture = picture_of(Composition{block.type, layers});
     }
   }
 }
 
 void Grid::draw(SDL_Surface& win, std::int64_t offsetx) const {
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
+  // The columns under the window: from the one its left edge falls in to the one its right
+  // edge falls in; and the rows above its bottom.
+  const std::int64_t first_column = std::clamp<std::int64_t>(offsetx / block_size, 0, width);
+  const std::int64_t window_right = saturating_add(offsetx, win.w);
+  const std::int64_t end_column =
+      window_right <= 0 ? 0 : std::min<std::int64_t>(width, (window_right - 1) / block_size + 1);
+  const int end_row = std::min(height, (win.h + block_size - 1) / block_size);
+  for (int y = 0; y < end_row; ++y) {
+    for (auto x = static_cast<int>(first_column); x < end_column; ++x) {
       const Block& block = grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
       const std::int64_t left = saturating_sub(std::int64_t{x} * block_size, offsetx);
       picture::draw(win, *block.texture, screen_coordinate(left), y * block_size);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "base/picture.hpp"
@@ -21,9 +22,13 @@ enum class BlockType { AIR = 1, GROUND, PLATFORM, SPIKE, COIN, DOOR, NO };
 // Level file character to kind; every other character is air.
 extern const std::map<char, BlockType> grid_legend;
 
+// A cell's composed picture. Cells composed from the same layers share one picture, so a
+// load makes one picture per distinct composition instead of one per cell.
+using CellPicture = std::shared_ptr<const SDL_Surface>;
+
 struct Block {
   BlockType type = BlockType::AIR;
-  Picture texture;  // the cell's own picture, composed once per load
+  CellPicture texture;  // the cell's picture, composed once per load
 };
 
 // A uniform whole number from low to high inclusive.
@@ -31,7 +36,7 @@ using RandomDraw = std::function<int(int low, int high)>;
 
 class Grid {
  public:
-  // The tiles must outlive the grid: every cell starts as a copy of tiles.air.
+  // The tiles must outlive the grid: every cell starts as the air tile.
   Grid(int width, int height, const BlockImages& tiles);
 
   // Drops every cell and picture and fills the grid with fresh air cells.
@@ -47,7 +52,8 @@ class Grid {
   void bake_textures();
   void bake_textures(const RandomDraw& draw);
 
-  // Every cell's picture, shifted left by offsetx.
+  // Every cell's picture, shifted left by offsetx. Only the cells that fall inside win are
+  // visited; the others would be clipped whole.
   void draw(SDL_Surface& win, std::int64_t offsetx) const;
 
   int width = 0;
@@ -56,6 +62,7 @@ class Grid {
 
  private:
   const BlockImages* tiles_;
+  CellPicture air_;  // the air tile as every fresh cell shows it
 };
 
 }  // namespace platformer

@@ -54,7 +54,7 @@ const SDL_Surface& PlayerImages::of(PlayerPose pose) const {
 }
 
 void PlayerImages::convert_to_display_format() {
-  for (const PoseFile& entry : pose_files) this->*entry.field = picture::to_display_format(*(this->*entry.field));
+  for (const PoseFile& entry : pose_files) picture::ensure_display_format(this->*entry.field);
 }
 
 PlayerImages make_player_images(const std::function<Picture(std::string_view file)>& make_picture) {

@@ -14,6 +14,7 @@
 #include "base/fatal_error.hpp"
 #include "support/media_fixture.hpp"
 #include "support/odd_files.hpp"
+#include "support/reference_drawing.hpp"
 
 namespace {
 
@@ -152,6 +153,58 @@ TEST(Picture, CopiesAreIndependent) {
   Picture copy = picture::copy_of(*original);
   picture::fill(*copy, Colour{0, 0, 0});
   EXPECT_TRUE(same(picture::pixel_at(*original, 0, 0), red));
+}
+
+}  // namespace
+
+namespace {
+
+SDL_BlendMode blend_mode_of(const SDL_Surface& picture) {
+  SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+  SDL_GetSurfaceBlendMode(const_cast<SDL_Surface*>(&picture), &mode);
+  return mode;
+}
+
+// Every pixel a different opaque colour.
+Picture opaque_noise(int width, int height) {
+  Picture p = picture::blank(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      put(*p, x, y, SDL_Color{static_cast<Uint8>(x * 37 + y), static_cast<Uint8>(y * 11), static_cast<Uint8>(x ^ y), 255});
+  return p;
+}
+
+TEST(Picture, IsCopiedOnlyWhenEveryPixelIsOpaque) {
+  struct Case {
+    const char* name;
+    int x, y;  // the one pixel that is not opaque, or -1
+    Uint8 alpha;
+  };
+  for (const Case& c : {Case{"opaque", -1, -1, 255}, Case{"first pixel clear", 0, 0, 0},
+                        Case{"last pixel a shade short", 12, 6, 254}, Case{"middle half clear", 6, 3, 128}}) {
+    Picture p = opaque_noise(13, 7);
+    if (c.x >= 0) put(*p, c.x, c.y, SDL_Color{1, 2, 3, c.alpha});
+    const bool opaque = c.x < 0;
+    EXPECT_EQ(picture::is_opaque(*p), opaque) << c.name;
+    const SDL_BlendMode expected = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    EXPECT_EQ(blend_mode_of(*picture::copy_of(*p)), expected) << c.name;
+    EXPECT_EQ(blend_mode_of(*picture::resized(*p, 26, 14)), expected) << c.name;
+    EXPECT_EQ(blend_mode_of(*picture::turned_ccw(*p, 1)), expected) << c.name;
+  }
+  EXPECT_EQ(blend_mode_of(*picture::blank(4, 4)), SDL_BLENDMODE_BLEND);
+}
+
+TEST(Picture, AnOpaquePictureCopiedGivesTheBlendedPixels) {
+  const Picture source = picture::copy_of(*opaque_noise(40, 30));
+  ASSERT_TRUE(picture::is_opaque(*source));
+  // Half in and half out of the target, over an opaque but varied background.
+  for (auto [x, y] : {std::pair{0, 0}, {-15, 7}, {50, 40}, {25, -10}}) {
+    Picture fast = picture::copy_of(*opaque_noise(64, 48));
+    Picture blended = picture::copy_of(*fast);
+    picture::draw(*fast, *source, x, y);
+    reference::draw_blended(*blended, *source, x, y);
+    EXPECT_TRUE(reference::same_pixels(*blended, *fast)) << "at " << x << "," << y;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "level_fixture.hpp"
+#include "support/reference_drawing.hpp"
 
 using namespace platformer;
 
@@ -209,6 +210,45 @@ TEST(Baking, DrawShiftsTheLevelByTheCamera) {
   const SDL_Color at_one_cell = picture::pixel_at(*window, side + middle, middle);
   EXPECT_EQ(at_one_cell.r, dirt.r);
   EXPECT_EQ(picture::pixel_at(*window, middle, middle).a, 0) << "left of the level stays untouched";
+}
+
+TEST(Baking, CellsComposedAlikeShareOnePicture) {
+  const Grid grid = baked({"AAAAA", "AAAAA", "GGGGG", "GGGGG"});
+  // Row 0 is plain air, row 1 air with its tuft, row 2 ground with grass on top (and on the
+  // right at the world's right border).
+  EXPECT_EQ(cell(grid, 0, 0).texture, cell(grid, 4, 0).texture);
+  EXPECT_EQ(cell(grid, 0, 1).texture, cell(grid, 3, 1).texture);
+  EXPECT_NE(cell(grid, 0, 0).texture, cell(grid, 0, 1).texture);
+  EXPECT_EQ(cell(grid, 1, 2).texture, cell(grid, 3, 2).texture);
+  EXPECT_NE(cell(grid, 3, 2).texture, cell(grid, 4, 2).texture);
+  EXPECT_NE(cell(grid, 1, 2).texture, cell(grid, 1, 3).texture);
+}
+
+// An opaque sky with a half-transparent cloud: the cloud leaves its pixel a shade short of
+// opaque, so that cell must still be blended, while the plain sky is copied.
+TEST(Baking, ACellIsCopiedOnlyWhileEveryPixelIsOpaque) {
+  const BlockImages tiles = make_block_images([](std::string_view file) {
+    Picture tile = picture::blank(side, side);
+    if (file == "air.png") picture::fill(*tile, Colour{100, 150, 250});
+    if (file == "cloud1.png") {
+      SDL_Rect puff{2, 2, 1, 1};
+      SDL_FillRect(tile.get(), &puff, SDL_MapRGBA(tile->format, 255, 255, 255, 128));
+    }
+    return picture::copy_of(*tile);
+  });
+  Grid grid = grid_of_rows({"AA"}, tiles);
+  int draws = 0;
+  grid.bake_textures([&](int, int high) { return draws++ == 0 ? 0 : high; });  // a cloud on the first cell
+  EXPECT_FALSE(picture::is_opaque(*cell(grid, 0, 0).texture));
+  EXPECT_TRUE(picture::is_opaque(*cell(grid, 1, 0).texture));
+
+  Picture fast = picture::blank(2 * block_size, side);
+  Picture straightforward = picture::blank(2 * block_size, side);
+  picture::fill(*fast, Colour{255, 255, 255});
+  picture::fill(*straightforward, Colour{255, 255, 255});
+  grid.draw(*fast, 0);
+  for (int x = 0; x < 2; ++x) reference::draw_blended(*straightforward, *cell(grid, x, 0).texture, x * block_size, 0);
+  EXPECT_TRUE(reference::same_pixels(*straightforward, *fast));
 }
 
 }  // namespace

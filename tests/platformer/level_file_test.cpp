@@ -210,12 +210,18 @@ TEST(Grid, OutsideTheGridIsNo) {
 
 TEST(Grid, RegenerateDropsEveryCellForFreshAir) {
   Grid grid = grid_of_rows({"GD"});
+  grid.bake_textures([](int, int high) { return high; });
+  const CellPicture door = grid.grid[0][1].texture;
   grid.regenerate(3, 2);
   EXPECT_EQ(grid.width, 3);
   EXPECT_EQ(grid.grid.size(), 2u);
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(grid.get_block(x, y), BlockType::AIR);
-  EXPECT_NE(grid.grid[0][0].texture.get(), grid.grid[0][1].texture.get());
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      EXPECT_EQ(grid.get_block(x, y), BlockType::AIR);
+      EXPECT_EQ(grid.grid[y][x].texture, grid.grid[0][0].texture) << "every fresh cell shows the air tile";
+    }
+  }
+  EXPECT_NE(grid.grid[0][1].texture, door);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "base/location_helper.hpp"
 #include "input_script.hpp"
 #include "platformer/platformer.hpp"
+#include "platformer/player_animation.hpp"
+#include "platformer/world_rect.hpp"
+#include "support/reference_drawing.hpp"
 
 namespace {
 
@@ -112,6 +115,48 @@ TEST_F(GameScene, LevelFilesAreFoundByNumber) {
   EXPECT_TRUE(platformer::level_exists(11));
   EXPECT_FALSE(platformer::level_exists(12));
   EXPECT_FALSE(platformer::level_exists(0));
+}
+
+// Today's straightforward frame: white, then every cell of the level and the blob, the badge
+// and the hint, each picture blended.
+Picture straightforward_frame(const Picture& badge, const Picture& hint) {
+  const platformer::GameScene& game = platformer::scene();
+  Picture frame = picture::blank(width, height);
+  picture::fill(*frame, Colour{255, 255, 255});
+  for (int y = 0; y < game.grid->height; ++y)
+    for (int x = 0; x < game.grid->width; ++x)
+      reference::draw_blended(*frame, *game.grid->grid[y][x].texture,
+                              platformer::screen_coordinate(x * platformer::block_size - game.camx),
+                              y * platformer::block_size);
+  reference::draw_blended(*frame, game.assets.player_images.of(platformer::choose_pose(game.player)),
+                          platformer::screen_coordinate(game.player.x - game.camx),
+                          platformer::screen_coordinate(game.player.y));
+  reference::draw_blended(*frame, *badge, 10, 10);
+  reference::draw_blended(*frame, *hint, width - hint->w - 40, 20);
+  return frame;
+}
+
+TEST_F(GameScene, EveryFrameOfARunIsTheStraightforwardDrawingToThePixel) {
+  const Picture badge = picture::enlarged(
+      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"})), 3);
+  const Picture hint = fonts::render_text(*platformer::scene().assets.font, "Press TAB to change MODE", Colour{0, 0, 0});
+  std::ifstream file(std::string(HOTFIX_LEVEL_SCRIPTS_DIR) + "/Level1.inputs");
+  const InputScript script =
+      InputScript::parse(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+  platformer::scene().camx = 0;
+  start(1);
+  Picture frame = picture::blank(width, height);
+  for (std::int64_t played = 0; played < script.frames(); ++played) {
+    update(0, as_input(script.keys_at(played + 1)));
+    if (played % 97 != 0) continue;  // frames all along the level, at every kind of camera offset
+    platformer::draw(*frame);
+    ASSERT_TRUE(reference::same_pixels(*straightforward_frame(badge, hint), *frame))
+        << "frame " << played << ", camera at " << platformer::scene().camx;
+  }
+  // A level narrower than the window is drawn against its right edge, white to its left.
+  platformer::scene().camx = -320;
+  platformer::draw(*frame);
+  EXPECT_TRUE(reference::same_pixels(*straightforward_frame(badge, hint), *frame));
 }
 
 }  // namespace
