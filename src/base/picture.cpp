@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -134,8 +135,72 @@ void draw(SDL_Surface& target, const SDL_Surface& source, int x, int y) {
   SDL_BlitSurface(mutable_source(source), nullptr, &target, &place);
 }
 
-void fill(SDL_Surface& target, Colour colour) {
-  SDL_FillRect(&target, nullptr, SDL_MapRGBA(target.format, colour.r, colour.g, colour.b, 255));
+bool copied_whole(const SDL_Surface& picture) {
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetSurfaceBlendMode(mutable_source(picture), &mode);
+  return mode == SDL_BLENDMODE_NONE;
+}
+
+void draw_row(SDL_Surface& target, std::span<const SDL_Surface* const> pictures, int x, int y, int spacing) {
+  const bool apart = std::ranges::all_of(pictures, [&](const SDL_Surface* p) { return p->w <= spacing; });
+  const auto copied_by_rows = [&](const SDL_Surface& p) {
+    return apart && copied_whole(p) && p.format->format == target.format->format && p.format->BytesPerPixel == 4;
+  };
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    if (!copied_by_rows(*pictures[i])) draw(target, *pictures[i], x + static_cast<int>(i) * spacing, y);
+
+  // The opaque ones: each row of the target, left to right, a copy of each picture's row.
+  const SDL_Rect& clip = target.clip_rect;
+  int tallest = 0;
+  for (const SDL_Surface* p : pictures) tallest = std::max(tallest, p->h);
+  const int first_row = std::max(y, clip.y), end_row = std::min(y + tallest, clip.y + clip.h);
+  for (int row = first_row; row < end_row; ++row) {
+    auto* target_row = static_cast<Uint8*>(target.pixels) + static_cast<std::ptrdiff_t>(row) * target.pitch;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      const SDL_Surface& p = *pictures[i];
+      if (row - y >= p.h || !copied_by_rows(p)) continue;
+      const int left = x + static_cast<int>(i) * spacing;
+      const int from = std::max(left, clip.x), to = std::min(left + p.w, clip.x + clip.w);
+      if (from >= to) continue;
+      const auto* source_row = static_cast<const Uint8*>(p.pixels) + static_cast<std::ptrdiff_t>(row - y) * p.pitch;
+      std::copy_n(source_row + static_cast<std::ptrdiff_t>(from - left) * 4, static_cast<std::size_t>(to - from) * 4,
+                  target_row + static_cast<std::ptrdiff_t>(from) * 4);
+    }
+  }
+}
+
+namespace {
+
+// Fills rect, clipped to the target's clip rectangle, row by row: faster than SDL's fill for
+// the 32-bit frame.
+void fill_rect(SDL_Surface& target, const SDL_Rect& rect, Colour colour) {
+  const Uint32 value = SDL_MapRGBA(target.format, colour.r, colour.g, colour.b, 255);
+  SDL_Rect area;
+  if (!SDL_IntersectRect(&rect, &target.clip_rect, &area)) return;
+  if (target.format->BytesPerPixel != 4) {
+    SDL_FillRect(&target, &area, value);
+    return;
+  }
+  for (int row = area.y; row < area.y + area.h; ++row) {
+    auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + static_cast<std::ptrdiff_t>(row) * target.pitch);
+    std::fill_n(pixels + area.x, area.w, value);
+  }
+}
+
+}  // namespace
+
+void fill(SDL_Surface& target, Colour colour) { fill_rect(target, SDL_Rect{0, 0, target.w, target.h}, colour); }
+
+void fill_around(SDL_Surface& target, const SDL_Rect& hole, Colour colour) {
+  if (hole.w <= 0 || hole.h <= 0) {
+    fill(target, colour);
+    return;
+  }
+  // Above and below the hole across the whole width, then left and right of it.
+  fill_rect(target, SDL_Rect{0, 0, target.w, hole.y}, colour);
+  fill_rect(target, SDL_Rect{0, hole.y + hole.h, target.w, target.h - hole.y - hole.h}, colour);
+  fill_rect(target, SDL_Rect{0, hole.y, hole.x, hole.h}, colour);
+  fill_rect(target, SDL_Rect{hole.x + hole.w, hole.y, target.w - hole.x - hole.w, hole.h}, colour);
 }
 
 SDL_Color pixel_at(const SDL_Surface& picture, int x, int y) {

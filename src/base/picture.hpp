@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const noexcept { SDL_FreeSurface(surface); }
@@ -55,6 +56,9 @@ void ensure_display_format(Picture& picture);
 
 // Whether every pixel is fully opaque, tested pixel by pixel.
 bool is_opaque(const SDL_Surface& picture);
+// Whether the picture is drawn by copying (it was found opaque), so that it hides whatever
+// lies below it.
+bool copied_whole(const SDL_Surface& picture);
 // Copied when fully opaque, blended otherwise. Every picture made here is settled; a picture
 // drawn onto afterwards (a cell being composed) is settled again once it is finished.
 void settle_blending(SDL_Surface& picture);
@@ -63,7 +67,15 @@ void settle_blending(SDL_Surface& picture);
 // whatever falls outside target is clipped.
 void draw(SDL_Surface& target, const SDL_Surface& source, int x, int y);
 
+// Pictures that each start `spacing` pixels right of the previous one, the first at (x, y),
+// drawn as draw() would one after another. When none is wider than the spacing they cannot
+// overlap, and the opaque ones are copied a whole row of the target at a time, which writes
+// the target in order instead of picture by picture.
+void draw_row(SDL_Surface& target, std::span<const SDL_Surface* const> pictures, int x, int y, int spacing);
+
+// Opaque fills, within the target's clip rectangle: the whole target, or all of it but a hole.
 void fill(SDL_Surface& target, Colour colour);
+void fill_around(SDL_Surface& target, const SDL_Rect& hole, Colour colour);
 
 // The colour and alpha at (x, y), for tests and tools.
 SDL_Color pixel_at(const SDL_Surface& picture, int x, int y);

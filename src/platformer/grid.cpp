@@ -175,21 +175,42 @@ void Grid::bake_textures(const RandomDraw& draw) {
   }
 }
 
-void Grid::draw(SDL_Surface& win, std::int64_t offsetx) const {
-  // The columns under the window: from the one its left edge falls in to the one its right
-  // edge falls in; and the rows above its bottom.
-  const std::int64_t first_column = std::clamp<std::int64_t>(offsetx / block_size, 0, width);
+Grid::VisibleCells Grid::visible_cells(const SDL_Surface& win, std::int64_t offsetx) const {
+  // The columns from the one the window's left edge falls in to the one its right edge falls
+  // in, and the rows above its bottom.
   const std::int64_t window_right = saturating_add(offsetx, win.w);
-  const std::int64_t end_column =
-      window_right <= 0 ? 0 : std::min<std::int64_t>(width, (window_right - 1) / block_size + 1);
-  const int end_row = std::min(height, (win.h + block_size - 1) / block_size);
-  for (int y = 0; y < end_row; ++y) {
-    for (auto x = static_cast<int>(first_column); x < end_column; ++x) {
-      const Block& block = grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-      const std::int64_t left = saturating_sub(std::int64_t{x} * block_size, offsetx);
-      picture::draw(win, *block.texture, screen_coordinate(left), y * block_size);
+  VisibleCells cells;
+  cells.first_column = static_cast<int>(std::clamp<std::int64_t>(offsetx / block_size, 0, width));
+  cells.end_column = window_right <= 0 ? 0 : static_cast<int>(std::clamp<std::int64_t>((window_right - 1) / block_size + 1, 0, width));
+  cells.end_row = std::clamp((win.h + block_size - 1) / block_size, 0, std::max(0, height));
+  cells.first_left = screen_coordinate(saturating_sub(std::int64_t{cells.first_column} * block_size, offsetx));
+  return cells;
+}
+
+void Grid::draw(SDL_Surface& win, std::int64_t offsetx) const {
+  const VisibleCells cells = visible_cells(win, offsetx);
+  std::vector<const SDL_Surface*> row_pictures;
+  for (int y = 0; y < cells.end_row; ++y) {
+    row_pictures.clear();
+    for (int x = cells.first_column; x < cells.end_column; ++x)
+      row_pictures.push_back(grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)].texture.get());
+    picture::draw_row(win, row_pictures, cells.first_left, y * block_size, block_size);
+  }
+}
+
+SDL_Rect Grid::covered_area(const SDL_Surface& win, std::int64_t offsetx) const {
+  const VisibleCells cells = visible_cells(win, offsetx);
+  for (int y = 0; y < cells.end_row; ++y) {
+    for (int x = cells.first_column; x < cells.end_column; ++x) {
+      const SDL_Surface& cell = *grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)].texture;
+      if (!picture::copied_whole(cell) || cell.w != block_size || cell.h != block_size) return SDL_Rect{0, 0, 0, 0};
     }
   }
+  const int left = std::max(0, cells.first_left);
+  const int right = std::min(win.w, cells.first_left + (cells.end_column - cells.first_column) * block_size);
+  const int bottom = std::min(win.h, cells.end_row * block_size);
+  if (left >= right || bottom <= 0) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{left, 0, right - left, bottom};
 }
 
 }  // namespace platformer

@@ -56,11 +56,22 @@ class Grid {
   // visited; the others would be clipped whole.
   void draw(SDL_Surface& win, std::int64_t offsetx) const;
 
+  // The part of win that draw paints over entirely (every cell under the window is opaque and
+  // a full cell), so nothing drawn there before shows; empty when some cell lets it through.
+  SDL_Rect covered_area(const SDL_Surface& win, std::int64_t offsetx) const;
+
   int width = 0;
   int height = 0;
   std::vector<std::vector<Block>> grid;  // rows from the top, cells from the left
 
  private:
+  // The cells under a window with the camera at offsetx.
+  struct VisibleCells {
+    int first_column = 0, end_column = 0, end_row = 0;
+    int first_left = 0;  // where the first column's left edge falls in the window
+  };
+  VisibleCells visible_cells(const SDL_Surface& win, std::int64_t offsetx) const;
+
   const BlockImages* tiles_;
   CellPicture air_;  // the air tile as every fresh cell shows it
 };

@@ -49,7 +49,8 @@ SceneEvent GameScene::update(SDL_Keycode key, int screen_width, const ParamMap& 
 }
 
 void GameScene::draw(SDL_Surface& window) const {
-  picture::fill(window, background);
+  // White only where the level leaves the window uncovered: it paints over the rest.
+  picture::fill_around(window, grid->covered_area(window, camx), background);
   grid->draw(window, camx);
   draw_player(window, player, assets.player_images, camx);
   picture::draw(window, *indicator_, badge_margin, badge_margin);

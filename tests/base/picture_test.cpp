@@ -207,4 +207,40 @@ TEST(Picture, AnOpaquePictureCopiedGivesTheBlendedPixels) {
   }
 }
 
+TEST(Picture, ARowOfPicturesIsDrawnAsEachInTurnWouldBe) {
+  Picture half_clear = opaque_noise(8, 6);
+  for (int x = 0; x < 8; ++x) put(*half_clear, x, 2, SDL_Color{9, 9, 9, 100});
+  const Picture tiles[] = {picture::copy_of(*opaque_noise(8, 6)), picture::copy_of(*half_clear),
+                           picture::copy_of(*opaque_noise(8, 4))};
+  const SDL_Surface* const row[] = {tiles[0].get(), tiles[1].get(), tiles[2].get()};
+  struct Case {
+    int x, y, spacing;
+  };
+  // Cut off on the left, on the right and at the top; apart and touching; overlapping (each
+  // then covers the one before it).
+  for (const Case& c : {Case{-5, 0, 8}, Case{0, -2, 10}, Case{9, 3, 8}, Case{-3, 1, 5}}) {
+    Picture fast = picture::copy_of(*opaque_noise(20, 8));
+    Picture one_by_one = picture::copy_of(*fast);
+    picture::draw_row(*fast, row, c.x, c.y, c.spacing);
+    for (int i = 0; i < 3; ++i) reference::draw_blended(*one_by_one, *row[i], c.x + i * c.spacing, c.y);
+    EXPECT_TRUE(reference::same_pixels(*one_by_one, *fast)) << c.x << "," << c.y << " every " << c.spacing;
+  }
+}
+
+TEST(Picture, FillAroundLeavesTheHoleAlone) {
+  for (const SDL_Rect hole : {SDL_Rect{3, 2, 4, 3}, SDL_Rect{0, 0, 10, 5}, SDL_Rect{-2, 4, 20, 9}, SDL_Rect{0, 0, 0, 0}}) {
+    Picture p = opaque_noise(10, 8);
+    const Picture before = picture::copy_of(*p);
+    picture::fill_around(*p, hole, Colour{255, 255, 255});
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 10; ++x) {
+        const SDL_Point point{x, y};
+        const SDL_Color expected = SDL_PointInRect(&point, &hole) ? picture::pixel_at(*before, x, y) : SDL_Color{255, 255, 255, 255};
+        ASSERT_TRUE(same(picture::pixel_at(*p, x, y), expected)) << x << "," << y;
+      }
+    }
+  }
+}
+
 }  // namespace
+
