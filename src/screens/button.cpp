@@ -35,7 +35,9 @@ void Button::draw(SDL_Surface& win) const {
     picture::draw(win, *image, rect.x, rect.y);
     return;
   }
-  // Resized from the rest picture on every draw, never kept: the scale changes frame by frame.
+  // Always resized from the rest picture, so a size looks the same however it was reached.
   const SDL_Rect drawn = drawn_rect();
-  picture::draw(win, *picture::resized(*image, drawn.w, drawn.h), drawn.x, drawn.y);
+  Picture& at_size = resized_[{drawn.w, drawn.h}];
+  if (!at_size) at_size = picture::resized(*image, drawn.w, drawn.h);
+  picture::draw(win, *at_size, drawn.x, drawn.y);
 }

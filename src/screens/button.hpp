@@ -3,6 +3,9 @@
 // cursor rests on it, shrinks back when the cursor leaves, and reports the held left button.
 #include <SDL.h>
 
+#include <map>
+#include <utility>
+
 #include "base/input.hpp"
 #include "base/picture.hpp"
 
@@ -28,4 +31,9 @@ struct Button {
   SDL_Rect drawn_rect() const;
 
   void draw(SDL_Surface& win) const;
+
+ private:
+  // The rest picture resized to each size the animation has shown, made the first time a size
+  // is drawn and kept: the animation passes through the same few sizes again and again.
+  mutable std::map<std::pair<int, int>, Picture> resized_;
 };

@@ -86,7 +86,11 @@ SceneEvent Slideshow::update(const Input& input, int window_width) {
     outgoing.x = std::max(-window_width, outgoing.x - slide_animation_speed);
   }
 
-  slide_position_text = fonts::render_text(font, slide_position(), WHITE);
+  // Rendered again only when the counter changes.
+  if (const std::string position = slide_position(); !slide_position_text || position != shown_slide_position) {
+    slide_position_text = fonts::render_text(font, position, WHITE);
+    shown_slide_position = position;
+  }
   return exit_button.update(input) ? SceneEvent::Exit : SceneEvent::None;
 }
 

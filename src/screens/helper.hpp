@@ -42,6 +42,7 @@ struct Slideshow {
   int slide_index = 0;       // the slide at rest, or the one moving in
   int last_slide_index = 0;  // the one moving out
   Picture slide_position_text;
+  std::string shown_slide_position;  // what slide_position_text says
 
   Slideshow(const Pictures& pictures, TTF_Font& font, int width, int height);
 

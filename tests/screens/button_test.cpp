@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "base/location_helper.hpp"
 #include "menu_pictures.hpp"
+#include "support/reference_drawing.hpp"
 
 namespace {
 
@@ -120,4 +122,27 @@ TEST(Button, DrawsTheRestPictureAtRestAndAFreshEnlargementWhenHovered) {
   EXPECT_EQ(button.image->w, 20);  // the rest picture is kept as it was
 }
 
+// Grow, shrink half-way, grow again, shrink to rest: every size of the way is drawn as a fresh
+// enlargement of the rest picture would be, to the pixel.
+TEST(Button, EverySizeOfTheAnimationIsAFreshEnlargement) {
+  const Picture start = picture::load_png(location_helper::asset_path({"Textures", "Misc", "start_button.png"}));
+  Button button(640, 450, 320, 160, *start);
+  Picture background = picture::blank(1600, 900);
+  picture::fill(*background, Colour{40, 90, 160});
+  std::vector<bool> hovering(10, true);
+  hovering.insert(hovering.end(), 4, false);
+  hovering.insert(hovering.end(), 6, true);
+  hovering.insert(hovering.end(), 12, false);
+  for (std::size_t frame = 0; frame < hovering.size(); ++frame) {
+    button.update(hovering[frame] ? inside : outside);
+    Picture fast = picture::copy_of(*background);
+    Picture fresh = picture::copy_of(*background);
+    button.draw(*fast);
+    const SDL_Rect drawn = button.drawn_rect();
+    reference::draw_blended(*fresh, *picture::resized(*button.image, drawn.w, drawn.h), drawn.x, drawn.y);
+    ASSERT_TRUE(reference::same_pixels(*fresh, *fast)) << "frame " << frame << ", scale " << button.scale;
+  }
+}
+
 }  // namespace
+
