@@ -1,5 +1,6 @@
 #include "platformer/platformer.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -16,6 +17,10 @@ constexpr int start_height = 7;
 constexpr int badge_scale = 3;
 constexpr int badge_margin = 10;
 constexpr Colour hint_colour{0, 0, 0};
+constexpr int overlay_font_size = 20;
+constexpr int status_gap = 16;  // between the badge and the status line
+constexpr Colour status_colour{0, 0, 0};
+constexpr int marker_top = 2;
 constexpr Colour background{255, 255, 255};
 
 std::optional<GameScene> run_scene;
@@ -23,12 +28,14 @@ std::optional<GameScene> run_scene;
 }  // namespace
 
 GameAssets load_game_assets() {
-  return {load_player_images(), load_sound_effects(), load_block_images(), fonts::open_font("Arial Black", 24)};
+  return {load_player_images(), load_sound_effects(), load_block_images(), fonts::open_font("Arial Black", 24),
+          fonts::open_font("Arial Black", overlay_font_size)};
 }
 
-GameScene::GameScene(GameAssets game_assets) : assets(std::move(game_assets)) {}
+GameScene::GameScene(GameAssets game_assets)
+    : assets(std::move(game_assets)), status_(status_colour) {}
 
-void GameScene::initialize(int, int) {
+void GameScene::initialize(int width, int) {
   assets.player_images.convert_to_display_format();
   assets.block_images.convert_to_display_format();
   instructions_text_ = fonts::render_text(*assets.font, "Press TAB to change MODE", hint_colour);
@@ -39,13 +46,25 @@ void GameScene::initialize(int, int) {
   indicator_ = picture::enlarged(
       *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"})),
       badge_scale);
+  // A level shown before its first frame of play (the standalone run) still says which it is.
+  refresh_overlay(ParamMap{}, width);
 }
 
 SceneEvent GameScene::update(SDL_Keycode key, int screen_width, const ParamMap& param, const Input& input) {
   player.update(input, param);
   for (const SoundCue& cue : player.sound_cues) assets.sound_effects.play(cue);
   camx = follow_camera(camx, player.x, player.width, grid->width, screen_width);
+  refresh_overlay(param, screen_width);
   return scene_event(player, key);
+}
+
+void GameScene::refresh_overlay(const ParamMap& param, int screen_width) {
+  status_.show(*assets.overlay_font, status_line(level, player.coin_counter, param));
+  marker = height_marker(player, camx, screen_width);
+  if (marker && (!marker_picture_ || marker->cells_above != marker_picture_cells_)) {
+    marker_picture_ = height_marker_picture(*assets.overlay_font, marker->cells_above);
+    marker_picture_cells_ = marker->cells_above;
+  }
 }
 
 void GameScene::draw(SDL_Surface& window) const {
@@ -54,7 +73,14 @@ void GameScene::draw(SDL_Surface& window) const {
   grid->draw(window, camx);
   draw_player(window, player, assets.player_images, camx);
   picture::draw(window, *indicator_, badge_margin, badge_margin);
+  const SDL_Surface& status = *status_.picture();
+  picture::draw(window, status, badge_margin + indicator_->w + status_gap, badge_margin + (indicator_->h - status.h) / 2);
   picture::draw(window, *instructions_text_, window.w - instructions_text_->w - 2 * text_offset, text_offset);
+  if (marker) {
+    // Right above the blob, but whole on screen when the blob is at the window's side.
+    const int left = std::clamp(marker->x - marker_picture_->w / 2, 0, std::max(0, window.w - marker_picture_->w));
+    picture::draw(window, *marker_picture_, left, marker_top);
+  }
 }
 
 void load_assets() { run_scene.emplace(load_game_assets()); }

@@ -11,7 +11,9 @@
 #include "base/param_map.hpp"
 #include "base/picture.hpp"
 #include "base/scene.hpp"
+#include "base/text_line.hpp"
 #include "platformer/block_images.hpp"
+#include "platformer/game_overlay.hpp"
 #include "platformer/grid.hpp"
 #include "platformer/player.hpp"
 #include "platformer/player_animation.hpp"
@@ -25,7 +27,8 @@ struct GameAssets {
   PlayerImages player_images;
   SoundEffects sound_effects;
   BlockImages block_images;
-  Font font;  // the TAB hint's
+  Font font;          // the TAB hint's
+  Font overlay_font;  // the small type of the status line and the height marker
 };
 
 // The player pictures, sound effects, tiles and font from the asset tree.
@@ -44,7 +47,8 @@ class GameScene {
   void initialize(int width, int height);
   // One frame of play with the held keys in input; key serves only for TAB.
   SceneEvent update(SDL_Keycode key, int screen_width, const ParamMap& param, const Input& input);
-  // Background, level and blob under the camera, then the badge and the TAB hint.
+  // Background, level and blob under the camera, then the badge with the status line beside
+  // it, the TAB hint and, while the blob is above the window, the height marker.
   void draw(SDL_Surface& window) const;
 
   // The level whose file initialize loads (11 until the main loop sets it).
@@ -54,14 +58,24 @@ class GameScene {
   std::int64_t camx = 0;
   // The blob in the current level.
   Player player;
+  // Where the height marker stands this frame, if the blob is above the window.
+  std::optional<HeightMarker> marker;
+  // What the status line beside the badge says this frame.
+  const std::string& status_text() const { return status_.text(); }
   // The current level, baked.
   std::optional<Grid> grid;
 
   GameAssets assets;
 
  private:
+  // What the status line and the marker say, rendered only when that changes.
+  void refresh_overlay(const ParamMap& param, int screen_width);
+
   Picture instructions_text_;  // the TAB hint
   Picture indicator_;          // the mode badge
+  TextLine status_;
+  Picture marker_picture_;
+  std::int64_t marker_picture_cells_ = 0;  // what marker_picture_ says
 };
 
 // Start-up loading, before the window opens: makes the run's game scene with its assets.

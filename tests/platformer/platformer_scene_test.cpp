@@ -27,10 +27,27 @@ class GameScene : public testing::Test {
     platformer::scene().level = level;
     platformer::initialize(width, height);
   }
-  SceneEvent update(SDL_Keycode key = 0, const Input& input = no_keys) {
-    return platformer::update(key, width, no_param, input);
+  SceneEvent update(SDL_Keycode key = 0, const Input& input = no_keys, const ParamMap& param = no_param) {
+    return platformer::update(key, width, param, input);
   }
 };
+
+ParamMap jump_factor_of(std::int32_t factor) {
+  ParamMap param;
+  param.set("jump", factor);
+  return param;
+}
+
+// Whether every fully covered pixel of the picture shows, in its colour, at (x, y) of the window.
+bool shows_at(const SDL_Surface& window, const SDL_Surface& shown, int x, int y) {
+  for (int row = 0; row < shown.h; ++row)
+    for (int column = 0; column < shown.w; ++column) {
+      const SDL_Color expected = picture::pixel_at(shown, column, row);
+      const SDL_Color seen = picture::pixel_at(window, x + column, y + row);
+      if (expected.a == 255 && (seen.r != expected.r || seen.g != expected.g || seen.b != expected.b)) return false;
+    }
+  return true;
+}
 
 TEST_F(GameScene, CameraGlidesBackToTheStartAfterARestart) {
   platformer::scene().camx = 4616;
@@ -110,6 +127,52 @@ TEST_F(GameScene, BadgeAndHintStayPutWhateverTheWindowWidth) {
   }
 }
 
+TEST_F(GameScene, StatusLineBesideTheBadgeFollowsTheLevelTheCoinsAndTheRules) {
+  start(2);
+  EXPECT_EQ(platformer::scene().status_text(), "Level 2 \u00b7 coins 0") << "before the first frame";
+  update(0, no_keys, jump_factor_of(2));
+  EXPECT_EQ(platformer::scene().status_text(), "Level 2 \u00b7 coins 0 \u00b7 jump 2 \u00b7 vel 1");
+
+  start(1);
+  std::ifstream file(std::string(HOTFIX_LEVEL_SCRIPTS_DIR) + "/Level1.inputs");
+  const InputScript script =
+      InputScript::parse(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+  for (std::int64_t frame = 1; frame < script.frames(); ++frame) update(0, as_input(script.keys_at(frame)));
+  const int coins = platformer::scene().player.coin_counter;
+  ASSERT_GT(coins, 0) << "the winning run of level 1 takes coins on the way";
+  EXPECT_EQ(platformer::scene().status_text(), "Level 1 \u00b7 coins " + std::to_string(coins));
+
+  Picture window = picture::blank(width, height);
+  platformer::draw(*window);
+  const Font font = fonts::open_font("Arial Black", 20);
+  const Picture words = fonts::render_text(*font, platformer::scene().status_text(), Colour{0, 0, 0});
+  // Right of the 198 x 48 badge at (10, 10), centred on it.
+  EXPECT_TRUE(shows_at(*window, *words, 10 + 198 + 16, 10 + (48 - words->h) / 2));
+}
+
+TEST_F(GameScene, MarkerOnTheTopEdgeWhileTheBlobIsAboveTheWindow) {
+  start(1);
+  const ParamMap triple = jump_factor_of(3);
+  for (int frame = 0; frame < 40; ++frame) update(0, no_keys, triple);
+  ASSERT_FALSE(platformer::scene().marker) << "standing on the floor";
+  const Input jump = as_input({false, false, true});
+  int frame = 0;
+  while (!platformer::scene().marker && ++frame < 40) update(0, jump, triple);
+  ASSERT_TRUE(platformer::scene().marker) << "a triple jump leaves the window";
+  const platformer::HeightMarker marker = *platformer::scene().marker;
+  const platformer::Player& blob = platformer::scene().player;
+  EXPECT_EQ(marker.x, blob.x - platformer::scene().camx + 64);
+
+  Picture window = picture::blank(width, height);
+  platformer::draw(*window);
+  const Font font = fonts::open_font("Arial Black", 20);
+  const Picture tag = platformer::height_marker_picture(*font, marker.cells_above);
+  EXPECT_TRUE(shows_at(*window, *tag, std::max(0, marker.x - tag->w / 2), 2)) << "at the top edge above the blob";
+
+  for (int fall = 0; fall < 60; ++fall) update(0, no_keys, triple);
+  EXPECT_FALSE(platformer::scene().marker) << "landed again";
+}
+
 TEST_F(GameScene, LevelFilesAreFoundByNumber) {
   EXPECT_TRUE(platformer::level_exists(1));
   EXPECT_TRUE(platformer::level_exists(11));
@@ -118,7 +181,7 @@ TEST_F(GameScene, LevelFilesAreFoundByNumber) {
 }
 
 // Today's straightforward frame: white, then every cell of the level and the blob, the badge
-// and the hint, each picture blended.
+// with the status line beside it and the hint, each picture blended.
 Picture straightforward_frame(const Picture& badge, const Picture& hint) {
   const platformer::GameScene& game = platformer::scene();
   Picture frame = picture::blank(width, height);
@@ -132,6 +195,8 @@ Picture straightforward_frame(const Picture& badge, const Picture& hint) {
                           platformer::screen_coordinate(game.player.x - game.camx),
                           platformer::screen_coordinate(game.player.y));
   reference::draw_blended(*frame, *badge, 10, 10);
+  const Picture status = fonts::render_text(*game.assets.overlay_font, game.status_text(), Colour{0, 0, 0});
+  reference::draw_blended(*frame, *status, 10 + badge->w + 16, 10 + (badge->h - status->h) / 2);
   reference::draw_blended(*frame, *hint, width - hint->w - 40, 20);
   return frame;
 }
