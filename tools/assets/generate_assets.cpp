@@ -58,7 +58,7 @@ void generate(const fs::path& root, const fs::path& sources, const fs::path& sta
   blob::make(art, pictures);
   code_blocks::make(art, pictures);
   avatar::make(art, pictures);
-  screens::make(art, text, pictures);
+  screens::make(art, text, parse_help_pages(sources / "help" / "pages.txt"), pictures);
   for (const MadePicture& picture : pictures) save_png(picture.canvas, staging / picture.path);
 
   for (const sound_effects::Effect& effect : sound_effects::make())

@@ -132,11 +132,6 @@ Canvas close_button(const ArtSources& art) {
 
 // --- help pages --------------------------------------------------------------------------
 
-struct TextLine {
-  std::string text;
-  bool heading = false;
-};
-
 // A help page: a dark header band with the title, a panel, and lines of text at the left;
 // the illustration is drawn by the caller into the right half.
 class HelpPage {
@@ -157,9 +152,9 @@ class HelpPage {
 
   // Lines from the top of the text column down; a heading line is gold and larger. A tab
   // splits a line into a key and what it does, the second part starting at `key_column`.
-  void lines(int x, int y, const std::vector<TextLine>& lines, int width_limit = 820, int key_column = 300) {
+  void lines(int x, int y, const std::vector<HelpLine>& lines, int width_limit = 820, int key_column = 300) {
     const Palette& p = art_.palette;
-    for (const TextLine& line : lines) {
+    for (const HelpLine& line : lines) {
       if (line.text.empty()) {
         y += 20;
         continue;
@@ -239,103 +234,54 @@ Canvas block_rows(const PictureList& out, const std::vector<std::vector<std::str
   return board;
 }
 
-Canvas help_goal(const ArtSources& art, TtfText& text, const PictureList& out) {
-  HelpPage page(art, text, "THE PLATFORM GAME");
-  page.lines(70, 130, {{"Reach the door", true},
-                       {"Run and jump the blob through the level"},
-                       {"to the door at its end. Coins are a bonus."},
-                       {""},
-                       {"Watch out", true},
-                       {"Spikes crash the game, and so does"},
-                       {"falling off the bottom of the world."},
-                       {"After a crash the level starts over."},
-                       {""},
-                       {"Controls", true},
-                       {"A D  or  \u2190 \u2192\trun"},
-                       {"W  \u2191  or  SPACE\tjump"},
-                       {"TAB\tdeveloper mode"},
-                       {"ESC\tmain menu"},
-                       {"F11\tfull screen"}});
+// The caption'th caption of the page's words; throws naming the page when it has too few.
+const std::string& caption(const HelpPageText& words, std::size_t index) {
+  if (index >= words.captions.size())
+    throw std::runtime_error("help page \"" + words.title + "\" needs " + std::to_string(index + 1) + " captions");
+  return words.captions[index];
+}
+
+Canvas help_goal(const ArtSources& art, TtfText& text, const PictureList& out, const HelpPageText& words) {
+  HelpPage page(art, text, words.title);
+  page.lines(70, 130, words.lines);
   const Canvas strip = level_strip(out, {"AcAAAA", "AAACAA", "AAAPPD", "GGSGGG"});
   page.picture(strip, 880, 190, 3);
   page.picture(made(out, blob / "rozi_right.png"), 880 + 96, 190 + 2 * 96, 3);
-  page.caption(880 + strip.width() * 3 / 2, 190 + strip.height() * 3 + 16, "spikes, a coin, a platform and the door");
+  page.caption(880 + strip.width() * 3 / 2, 190 + strip.height() * 3 + 16, caption(words, 0));
   return page.canvas();
 }
 
-Canvas help_developer(const ArtSources& art, TtfText& text, const PictureList& out) {
-  HelpPage page(art, text, "DEVELOPER MODE");
-  page.lines(70, 130, {{"Rewrite the rules", true},
-                       {"TAB opens the game's code: a board of"},
-                       {"blocks that you move around by hand."},
-                       {""},
-                       {"Move blocks", true},
-                       {"W A S D\twalk; walk into a"},
-                       {"\tblock to push it"},
-                       {"\u2190\u2191\u2192\u2193 or SPACE\tgrab the block beside"},
-                       {"\tyou, then walk to drag"},
-                       {"\tit along; again to let go"},
-                       {"Locked blocks never move."},
-                       {""},
-                       {"Test and go back", true},
-                       {"E\ttest the board (the result"},
-                       {"\tis printed in the console)"},
-                       {"TAB\tback to the game with"},
-                       {"\tthe new rules"}});
+Canvas help_developer(const ArtSources& art, TtfText& text, const PictureList& out, const HelpPageText& words) {
+  HelpPage page(art, text, words.title);
+  page.lines(70, 130, words.lines);
   const Canvas board = block_rows(out, {{"-", "-", "-", "-"}, {"-", "-", "jump", "-"}, {"-", "-", "-", "equal"}});
   Canvas scene = board;
   scene.draw(made(out, dev_characters / "nurd_right.png"), 32, 32);
   scene.draw(made(out, dev_blocks / "selected_overlay.png"), 64, 32);
   scene.draw(made(out, dev_blocks / "locked_overlay.png"), 96, 64);
   page.picture(scene, 930, 200, 4);
-  page.caption(930 + 256, 200 + 384 + 16, "holding JUMP; the = is locked");
+  page.caption(930 + 256, 200 + 384 + 16, caption(words, 0));
   return page.canvas();
 }
 
-Canvas help_statements(const ArtSources& art, TtfText& text, const PictureList& out) {
-  HelpPage page(art, text, "STATEMENTS");
-  page.lines(70, 130, {{"Set a value", true},
-                       {"Put blocks side by side in a row:"},
-                       {"VEL = 2\trun twice as fast"},
-                       {"JUMP = 2\tjump higher, fall faster"},
-                       {""},
-                       {"If", true},
-                       {"IF with a condition to its right, like 1 = 1."},
-                       {"The row below runs when it is true: it starts"},
-                       {"under the first condition block, right of the"},
-                       {"arrow that appears below the IF."},
-                       {""},
-                       {"Good to know", true},
-                       {"A condition needs three blocks or more."},
-                       {"A row ends at an empty cell or a wall."},
-                       {"Sums work too: VEL = 1 + 2 runs three times"},
-                       {"as fast."}});
+Canvas help_statements(const ArtSources& art, TtfText& text, const PictureList& out, const HelpPageText& words) {
+  HelpPage page(art, text, words.title);
+  page.lines(70, 130, words.lines);
   const Canvas assignment = block_rows(out, {{"speed", "equal", "two"}});
   page.picture(assignment, 980, 140, 3);
   const Canvas example = block_rows(out, {{"if", "one", "equal", "one"}, {">", "jump", "equal", "two"}});
   page.picture(example, 920, 350, 3);
-  page.caption(920 + 192, 350 + 192 + 14, "if 1 = 1 then JUMP = 2");
+  page.caption(920 + 192, 350 + 192 + 14, caption(words, 0));
   return page.canvas();
 }
 
-Canvas help_tips(const ArtSources& art, TtfText& text, const PictureList& out) {
-  HelpPage page(art, text, "TIPS");
-  page.lines(70, 130, {{"Numbers", true},
-                       {"Digits side by side make one number: 1 0 is 10."},
-                       {"A - in front makes it negative: VEL = - 1"},
-                       {"swaps left and right. JUMP = - 1 flips gravity!"},
-                       {"A number cannot start with 0: 0 5 does nothing."},
-                       {""},
-                       {"Good to know", true},
-                       {"VEL = 0 stops you, JUMP = 0 lets you float."},
-                       {"Spikes hurt at their points, not their foot."},
-                       {"The board keeps your changes all game long."},
-                       {"A bad statement does nothing: try again!"}},
-             880);
+Canvas help_tips(const ArtSources& art, TtfText& text, const PictureList& out, const HelpPageText& words) {
+  HelpPage page(art, text, words.title);
+  page.lines(70, 130, words.lines, 880);
   page.picture(block_rows(out, {{"speed", "equal", "minus", "one"}}), 1010, 150, 3);
-  page.caption(1010 + 192, 150 + 96 + 12, "VEL = -1: left is right");
+  page.caption(1010 + 192, 150 + 96 + 12, caption(words, 0));
   page.picture(block_rows(out, {{"jump", "equal", "zero"}}), 1058, 330, 3);
-  page.caption(1058 + 144, 330 + 96 + 12, "JUMP = 0: no gravity");
+  page.caption(1058 + 144, 330 + 96 + 12, caption(words, 1));
   page.picture(made(out, blob / "rozi_short.png"), 1280, 620, 6);
   return page.canvas();
 }
@@ -401,7 +347,7 @@ const Canvas& made(const PictureList& out, const std::filesystem::path& path) {
   throw std::runtime_error("picture " + path.string() + " is not made yet");
 }
 
-void make(const ArtSources& art, TtfText& text, PictureList& out) {
+void make(const ArtSources& art, TtfText& text, const std::vector<HelpPageText>& help, PictureList& out) {
   const Palette& p = art.palette;
   const auto add = [&](const char* name, Canvas canvas) { out.push_back({misc / name, std::move(canvas)}); };
   add("main_screen.png", title_screen(art, out));
@@ -410,10 +356,17 @@ void make(const ArtSources& art, TtfText& text, PictureList& out) {
   add("quit_button.png", plate(art, 64, 32, "QUIT", {p["danger"], p["danger_dark"], p["danger_light"]}, 2));
   add("studio_logo.png", studio_logo(art));
   add("X.png", close_button(art));
-  add("help_screen.png", help_goal(art, text, out));
-  add("help_screen2.png", help_developer(art, text, out));
-  add("help_screen3.png", help_statements(art, text, out));
-  add("help_screen4.png", help_tips(art, text, out));
+  // Each help page's picture, in the order of the pages in the help text.
+  using DrawPage = Canvas (*)(const ArtSources&, TtfText&, const PictureList&, const HelpPageText&);
+  const std::pair<const char*, DrawPage> pages[] = {{"help_screen.png", help_goal},
+                                                    {"help_screen2.png", help_developer},
+                                                    {"help_screen3.png", help_statements},
+                                                    {"help_screen4.png", help_tips}};
+  if (help.size() != std::size(pages))
+    throw std::runtime_error("the help text has " + std::to_string(help.size()) + " pages; the game shows " +
+                             std::to_string(std::size(pages)));
+  for (std::size_t index = 0; index < help.size(); ++index)
+    add(pages[index].first, pages[index].second(art, text, out, help[index]));
   add("bluescreen_unknown.png", crash_screen(art, text));
   add("the_end.png", closing_screen(art, out));
 }

@@ -3,6 +3,7 @@
 // help pages and their X button, the crash screen and the closing screen. They reuse the tiles
 // and characters already made, so `out` must hold those first.
 #include "art_sources.hpp"
+#include "help_text.hpp"
 #include "ttf_text.hpp"
 
 namespace screens {
@@ -15,7 +16,8 @@ inline constexpr int window_width = art_width * art_scale, window_height = art_h
 inline constexpr std::string_view text_family = "DejaVu Sans";
 inline constexpr std::string_view heading_family = "Arial Black";
 
-void make(const ArtSources& art, TtfText& text, PictureList& out);
+// The help pictures carry the words of `help`, one page each, in order.
+void make(const ArtSources& art, TtfText& text, const std::vector<HelpPageText>& help, PictureList& out);
 
 // A picture made earlier in `out`, by its path; throws std::runtime_error when absent.
 const Canvas& made(const PictureList& out, const std::filesystem::path& path);
