@@ -3,7 +3,6 @@
 namespace avatar {
 namespace {
 
-const std::filesystem::path folder = "Textures/Dev/characters";
 
 enum class Facing { Idle, Right, Left, Up, Down };
 

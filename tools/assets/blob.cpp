@@ -8,7 +8,6 @@
 namespace blob {
 namespace {
 
-const std::filesystem::path folder = "Textures/Adventure/characters";
 
 enum class Eyes { Open, Closed, Squint, Wide };
 enum class Mouth { Smile, Open, Flat, Grin };

@@ -1,10 +1,13 @@
 #pragma once
 // The blob of the platform game (Textures/Adventure/characters), its twelve poses, and the
 // window icon (Textures/Misc/icon.png), its face.
+#include <filesystem>
+
 #include "art_sources.hpp"
 
 namespace blob {
 
+inline const std::filesystem::path folder = "Textures/Adventure/characters";
 // The player's hitbox in source pixels: the body never leaves it.
 inline constexpr int body_left = 4, body_right = 27, body_top = 9, body_bottom = 31;
 

@@ -20,6 +20,17 @@ Rgba mix(Rgba a, Rgba b, double amount) {
   return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
+void gradient(Canvas& canvas, int x, int y, int width, int height, Rgba top, Rgba bottom, int steps) {
+  constexpr double dither[2][2] = {{0.0, 0.5}, {0.75, 0.25}};
+  for (int row = 0; row < height; ++row) {
+    const double level = row * double(steps) / height;
+    for (int column = 0; column < width; ++column) {
+      const int band = static_cast<int>(level + dither[row % 2][column % 2] * 0.999);
+      canvas.set(x + column, y + row, mix(top, bottom, std::min(band, steps) / double(steps)));
+    }
+  }
+}
+
 Canvas::Canvas(int width, int height, Rgba fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 

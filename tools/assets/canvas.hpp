@@ -60,6 +60,10 @@ class Canvas {
   std::vector<Rgba> pixels_;
 };
 
+// A vertical blend from `top` to `bottom` over a rectangle of the canvas, dithered in a 2 x 2
+// pattern so its `steps` bands stay crisp.
+void gradient(Canvas& canvas, int x, int y, int width, int height, Rgba top, Rgba bottom, int steps = 6);
+
 // A copy of an SDL surface (any format) as a canvas, e.g. text rendered by SDL2_ttf.
 Canvas canvas_from_surface(SDL_Surface& surface);
 

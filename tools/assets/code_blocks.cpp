@@ -7,7 +7,6 @@
 namespace code_blocks {
 namespace {
 
-const std::filesystem::path folder = "Textures/Dev/blocks";
 
 // Blocks are coloured by what they mean in a statement, so a row reads at a glance.
 enum class Family { Keyword, Variable, Number, Operator, Flag, Danger, Thing };

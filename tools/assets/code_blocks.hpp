@@ -1,9 +1,12 @@
 #pragma once
 // Developer mode's code blocks, floor, arrow and overlays (Textures/Dev/blocks) and its badge.
+#include <filesystem>
+
 #include "art_sources.hpp"
 
 namespace code_blocks {
 
+inline const std::filesystem::path folder = "Textures/Dev/blocks";
 inline constexpr int tile_size = 32;
 
 void make(const ArtSources& art, PictureList& out);

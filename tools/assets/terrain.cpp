@@ -8,7 +8,6 @@
 namespace terrain {
 namespace {
 
-const std::filesystem::path folder = "Textures/Adventure/blocks";
 
 // The grass band's lower profile repeats every 8 pixels, so any two edges line up.
 constexpr int grass_base_depth = 5;

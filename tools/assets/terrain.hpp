@@ -1,9 +1,12 @@
 #pragma once
 // The platform game's tiles (Textures/Adventure/blocks) and its mode badge.
+#include <filesystem>
+
 #include "art_sources.hpp"
 
 namespace terrain {
 
+inline const std::filesystem::path folder = "Textures/Adventure/blocks";
 inline constexpr int tile_size = 32;
 // The rows of the spike tile the player's spike band covers, and the coin square's span.
 inline constexpr int spike_first_row = 20, spike_last_row = 29;
