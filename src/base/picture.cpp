@@ -4,8 +4,9 @@
 #include <SDL_image.h>
 
 #include <array>
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -68,11 +69,15 @@ Picture load_png(const std::filesystem::path& path) {
 }
 
 Picture load_png_resized(const std::filesystem::path& path, int width, int height) {
-  return resized(*load_png(path), width, height);
+  Picture loaded = load_png(path);
+  if (loaded->w == width && loaded->h == height) return loaded;
+  return resized(*loaded, width, height);
 }
 
 Picture resized(const SDL_Surface& source, int width, int height) {
   Picture converted = to_display_format(source);
+  // Nearest-pixel resizing to the same size is the identity.
+  if (converted->w == width && converted->h == height) return converted;
   Picture result = blank(width, height);
   SDL_SetSurfaceBlendMode(converted.get(), SDL_BLENDMODE_NONE);
   // Same format on both sides and no blending: SDL's soft stretch, which is nearest-pixel.
@@ -114,11 +119,12 @@ bool is_opaque(const SDL_Surface& picture) {
   if (format.Amask == 0) return true;
   for (int y = 0; y < picture.h; ++y) {
     const auto* row = static_cast<const Uint8*>(picture.pixels) + static_cast<std::ptrdiff_t>(y) * picture.pitch;
-    // All of a row's pixels ANDed together keep the alpha bits only when every pixel has them.
+    // All of a row's pixels ANDed together keep the alpha bits only when every pixel has them
+    // (a loop the compiler runs many pixels at a time).
     Uint32 common = format.Amask;
     for (int x = 0; x < picture.w; ++x) {
       Uint32 pixel = 0;
-      SDL_memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+      std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
       common &= pixel;
     }
     if (common != format.Amask) return false;

@@ -38,7 +38,8 @@ GameScene::GameScene(GameAssets game_assets)
 void GameScene::initialize(int width, int) {
   assets.player_images.convert_to_display_format();
   assets.block_images.convert_to_display_format();
-  instructions_text_ = fonts::render_text(*assets.font, "Press TAB to change MODE", hint_colour);
+  // The hint never changes: rendered by the first initialize and kept.
+  if (!instructions_text_) instructions_text_ = fonts::render_text(*assets.font, "Press TAB to change MODE", hint_colour);
   grid.emplace(start_width, start_height, assets.block_images);
   load_level(level, *grid);
   player = Player{};

@@ -127,6 +127,19 @@ TEST(Picture, ResizeTakesTheNearestPixelWithoutSmoothing) {
   EXPECT_TRUE(same(picture::pixel_at(*odd, 2, 4), clear));
 }
 
+TEST(Picture, ResizingToTheSameSizeGivesAnIndependentCopy) {
+  const Picture source = quad();
+  Picture same_size = picture::resized(*source, 2, 2);
+  EXPECT_TRUE(reference::same_pixels(*source, *same_size));
+  picture::fill(*same_size, Colour{0, 0, 0});
+  EXPECT_TRUE(same(picture::pixel_at(*source, 0, 0), red));
+
+  TempDir dir;
+  const auto path = dir.path() / "quad.png";
+  ASSERT_EQ(IMG_SavePNG(source.get(), path.c_str()), 0);
+  EXPECT_TRUE(reference::same_pixels(*source, *picture::load_png_resized(path, 2, 2)));
+}
+
 TEST(Picture, QuarterTurnsAreCounterClockwise) {
   // One turn brings the top-right corner to the top-left.
   const SDL_Color top_right_after[] = {green, clear, blue, red};
