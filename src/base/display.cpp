@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -36,6 +37,22 @@ WindowSize wait_for_borders(SDL_Window* window) {
     SDL_Delay(10);
   }
   return {};
+}
+
+// Wider and taller than any window manager's frame: where the window fits with this much to
+// spare, its real borders cannot change its size, and there is nothing to wait for.
+constexpr WindowSize largest_plausible_borders{128, 128};
+
+// Whether the machine shows no graphics device to programs (no DRM node, no NVIDIA device), so
+// that its OpenGL can only be one the CPU runs: then the frame goes straight to the window
+// surface without a renderer being tried, which would load and start that OpenGL for nothing.
+bool no_gpu_device() {
+#ifdef __linux__
+  std::error_code ignored;
+  return !std::filesystem::exists("/dev/dri", ignored) && !std::filesystem::exists("/dev/nvidia0", ignored);
+#else
+  return false;
+#endif
 }
 
 constexpr Uint32 gl_renderer_string = 0x1F01;  // GL_RENDERER
@@ -76,7 +93,8 @@ Display::Display(const std::string& title) {
   windowed_size_ = first_guess;
   // The window manager's borders are known only once it has framed the window; a window that
   // no longer fits with them shrinks to the size that does.
-  if (const auto usable = usable_area(window_)) {
+  const auto usable = usable_area(window_);
+  if (usable && fitting_window_size(*usable, largest_plausible_borders) != first_guess) {
     const WindowSize borders = wait_for_borders(window_);
     const WindowSize fitting = fitting_window_size(*usable, borders);
     if (fitting != first_guess) {
@@ -93,7 +111,7 @@ Display::Display(const std::string& title) {
   if (forced != nullptr && *forced != '\0') {
     open_renderer(0);  // SDL takes the named driver
     if (renderer_ == nullptr) throw FatalError(std::string("cannot draw into the window: ") + SDL_GetError());
-  } else {
+  } else if (!no_gpu_device()) {
     open_renderer(SDL_RENDERER_ACCELERATED);
     if (renderer_ != nullptr && renders_on_the_cpu(renderer_)) close_renderer();
   }

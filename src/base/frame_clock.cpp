@@ -5,8 +5,10 @@
 #include <thread>
 
 namespace {
-// A sleep may wake this much late; the rest of the frame is waited out on the counter.
-constexpr Uint64 spin_microseconds = 1000;
+// A sleep may wake this much late; the rest of the frame is waited out on the counter. A
+// sleep on Linux wakes well within this, and every microsecond waited on the counter is CPU
+// the game burns for nothing.
+constexpr Uint64 spin_microseconds = 200;
 }  // namespace
 
 // Rounded up, so that frames are never even a tick less than 1/60 s apart.
