@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "base/location_helper.hpp"
 #include "base/music.hpp"
 #include "base/picture.hpp"
+#include "loudness.hpp"
 #include "score.hpp"
 #include "support/media_fixture.hpp"
 
@@ -345,6 +347,21 @@ TEST(AssetTree, ThemesLastAsLongAsTheirScoresAndLoopWithoutAClickOrGap) {
     EXPECT_NE(stream, nullptr) << Mix_GetError();
     Mix_FreeMusic(stream);
   }
+}
+
+TEST(AssetTree, ThemesAreEquallyLoudAsTheGameDecodesThem) {
+  // The menu and platform themes play at 0.2 and the developer theme at 0.1: that, and not
+  // the files, is to make the one difference in level between the modes.
+  std::vector<double> loudness;
+  for (Track track : {Track::Menu, Track::Platformer, Track::Developer}) {
+    const fs::path path = music::track_path(track);
+    const Decoded sound = decode(path);
+    loudness.push_back(integrated_loudness(sound.samples, sound.channels, sound.frequency));
+    std::cout << path.filename().string() << ": " << loudness.back() << " LUFS\n";
+    EXPECT_NEAR(loudness.back(), theme_loudness_lufs, 0.25) << path;
+  }
+  const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
+  EXPECT_LT(*loudest - *quietest, 0.5) << "LU between the loudest and the quietest theme";
 }
 
 TEST(AssetTree, TheSameSourcesGiveTheSameFiles) {

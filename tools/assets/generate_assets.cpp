@@ -1,6 +1,6 @@
 // hotfix-assets: writes the game's whole asset tree (Textures/ and Music/) from the sources in
 // tools/assets: the palette, font and pixel grids of art/, the drawing code, the scores of
-// music/ and the synthesiser.
+// music/ and the synthesiser, the themes brought to one loudness.
 //
 //   hotfix-assets <asset root> <tools/assets folder>
 //
@@ -21,6 +21,7 @@
 #include "avatar.hpp"
 #include "blob.hpp"
 #include "code_blocks.hpp"
+#include "loudness.hpp"
 #include "score.hpp"
 #include "screens.hpp"
 #include "sound_effects.hpp"
@@ -50,6 +51,21 @@ void move_into_place(const fs::path& staging, const fs::path& root) {
   }
 }
 
+// Every theme at one loudness as the game will decode it. The MP3 encoder takes a little off
+// (a quarter of a LU for the platform theme), so that theme is aimed that much higher.
+void write_theme(const fs::path& file, synth::Stereo loop) {
+  if (file.extension() != ".mp3") {
+    bring_to_loudness(loop, theme_loudness_lufs, theme_peak_limit);
+    write_wav(file, loop);
+    return;
+  }
+  synth::Stereo on_target = loop;
+  bring_to_loudness(on_target, theme_loudness_lufs, theme_peak_limit);
+  const double encoding_loss = theme_loudness_lufs - integrated_loudness(decode_mp3(encode_mp3(on_target)));
+  bring_to_loudness(loop, theme_loudness_lufs + encoding_loss, theme_peak_limit);
+  write_mp3(file, loop);
+}
+
 void generate(const fs::path& root, const fs::path& sources, const fs::path& staging) {
   const ArtSources art = ArtSources::load(sources / "art");
   TtfText text;
@@ -64,10 +80,7 @@ void generate(const fs::path& root, const fs::path& sources, const fs::path& sta
   for (const sound_effects::Effect& effect : sound_effects::make())
     write_wav_mono(staging / effect.path, effect.samples);
   for (const Music& theme : themes) {
-    const synth::Stereo loop = render_score(parse_score(sources / "music" / theme.score));
-    const fs::path file = staging / theme.file;
-    if (file.extension() == ".mp3") write_mp3(file, loop);
-    else write_wav(file, loop);
+    write_theme(staging / theme.file, render_score(parse_score(sources / "music" / theme.score)));
   }
   move_into_place(staging, root);
 }
