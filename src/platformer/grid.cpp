@@ -6,6 +6,7 @@
 #include <array>
 #include <random>
 #include <unordered_map>
+#include <utility>
 
 #include "platformer/world_rect.hpp"
 
@@ -173,6 +174,31 @@ void Grid::bake_textures(const RandomDraw& draw) {
       block.texture = picture_of(Composition{block.type, layers});
     }
   }
+}
+
+namespace {
+
+// The cell along one axis that holds a world position, counted from the world's origin (so
+// rounded toward minus infinity).
+std::int64_t cell_holding(std::int64_t position) {
+  const std::int64_t quotient = position / block_size;
+  return position % block_size < 0 ? quotient - 1 : quotient;
+}
+
+// The cells along one axis that overlap [low, high), within 0 to count: a cell overlaps when
+// its start lies before high and its end after low.
+std::pair<int, int> cells_between(std::int64_t low, std::int64_t high, int count) {
+  const std::int64_t first = std::clamp<std::int64_t>(cell_holding(low), 0, count);
+  const std::int64_t end = std::clamp<std::int64_t>(cell_holding(saturating_sub(high, 1)) + 1, 0, count);
+  return {static_cast<int>(first), static_cast<int>(end)};
+}
+
+}  // namespace
+
+CellRange Grid::cells_overlapping(const WorldRect& area) const {
+  const auto [first_column, end_column] = cells_between(area.left, area.right(), std::max(0, width));
+  const auto [first_row, end_row] = cells_between(area.top, area.bottom(), std::max(0, height));
+  return {first_column, end_column, first_row, end_row};
 }
 
 Grid::VisibleCells Grid::visible_cells(const SDL_Surface& win, std::int64_t offsetx) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/picture.hpp"
+#include "platformer/world_rect.hpp"
 #include "platformer/block_images.hpp"
 
 namespace platformer {
@@ -31,6 +32,12 @@ struct Block {
   CellPicture texture;  // the cell's picture, composed once per load
 };
 
+// Cells as half-open ranges of columns and rows, inside the grid.
+struct CellRange {
+  int first_column = 0, end_column = 0;
+  int first_row = 0, end_row = 0;
+};
+
 // A uniform whole number from low to high inclusive.
 using RandomDraw = std::function<int(int low, int high)>;
 
@@ -51,6 +58,9 @@ class Grid {
   // decorations from the run's own random source.
   void bake_textures();
   void bake_textures(const RandomDraw& draw);
+
+  // Exactly the cells whose squares overlap the area (in world pixels).
+  CellRange cells_overlapping(const WorldRect& area) const;
 
   // Every cell's picture, shifted left by offsetx. Only the cells that fall inside win are
   // visited; the others would be clipped whole.

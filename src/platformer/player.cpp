@@ -1,5 +1,6 @@
 #include "platformer/player.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platformer {
@@ -90,8 +91,10 @@ void Player::update(const Input& keys, const ParamMap& param) {
 void Player::move_horizontally() {
   const WorldRect moved = hitbox().shifted(step_of(x_vel), 0);
   bool blocked = moved.left < 0 || moved.right() > std::int64_t{grid->width} * block_size;
-  for (int cy = 0; cy < grid->height && !blocked; ++cy) {
-    for (int cx = 0; cx < grid->width && !blocked; ++cx) {
+  // Only the cells the moved hitbox overlaps can block it.
+  const CellRange near = grid->cells_overlapping(moved);
+  for (int cy = near.first_row; cy < near.end_row && !blocked; ++cy) {
+    for (int cx = near.first_column; cx < near.end_column && !blocked; ++cx) {
       const BlockType kind = grid->get_block(cx, cy);
       blocked = (kind == BlockType::GROUND && moved.overlaps(full_cell(cx, cy))) ||
                 (kind == BlockType::PLATFORM && moved.overlaps(platform_top_band(cx, cy)));
@@ -106,8 +109,16 @@ void Player::move_vertically() {
   // Hazards and pickups are tested where the blob stands now; only the stop looks ahead.
   const WorldRect current = hitbox();
   const WorldRect moved = current.shifted(0, step);
-  for (int cy = 0; cy < grid->height; ++cy) {
-    for (int cx = 0; cx < grid->width; ++cx) {
+  // A cell that neither hitbox overlaps can neither touch the blob nor stop it: only the rows
+  // from the higher hitbox's top to the lower one's bottom are visited, in the same order as
+  // the whole level would be, so the first stopping cell and the hazards met before it are the
+  // same.
+  CellRange near = grid->cells_overlapping(current);
+  const CellRange ahead = grid->cells_overlapping(moved);
+  near.first_row = std::min(near.first_row, ahead.first_row);
+  near.end_row = std::max(near.end_row, ahead.end_row);
+  for (int cy = near.first_row; cy < near.end_row; ++cy) {
+    for (int cx = near.first_column; cx < near.end_column; ++cx) {
       const WorldRect cell = full_cell(cx, cy);
       const BlockType kind = grid->get_block(cx, cy);
       if (kind == BlockType::SPIKE && current.overlaps(spike_band(cx, cy))) {

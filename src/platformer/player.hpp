@@ -66,10 +66,14 @@ class Player {
 
   std::vector<SoundCue> sound_cues;  // the playbacks of the last update, in order
 
- private:
-  void sound(SoundEffect effect, double volume) { sound_cues.push_back({effect, volume}); }
+  // The two collision passes, in the order update runs them after the speeds are set: the
+  // step sideways, stopped whole by ground or a platform's top band; then hazards and pickups
+  // where the blob stands and the step up or down, stopped by the first cell in the way.
   void move_horizontally();
   void move_vertically();
+
+ private:
+  void sound(SoundEffect effect, double volume) { sound_cues.push_back({effect, volume}); }
 };
 
 // Cell areas the blob is tested against, in world pixels.
