@@ -10,6 +10,7 @@ hotfix_packages=(
   libmp3lame-dev libsndfile1-dev libebur128-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb libgl1-mesa-dri openbox
+  clang libclang-rt-14-dev  # the fuzz targets: clang and its libFuzzer runtime
 )
 
 missing=()
