@@ -22,7 +22,7 @@ int run_game(const GameHooks& hooks) {
     loop.update_and_draw(display.frame());
     display.present();
     if (hooks.after_present) hooks.after_present(loop, display);
-    clock.wait();
+    if (!hooks.uncapped_clock) clock.wait();
     loop.handle_events(display.take_events());
     loop.input = display.snapshot();
     loop.apply_gamepad();

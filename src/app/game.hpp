@@ -10,6 +10,8 @@ struct GameHooks {
   std::function<void(MainLoop&)> before_frame;
   // Right after each frame reached the screen, with the display that shows it.
   std::function<void(MainLoop&, const Display&)> after_present;
+  // Frames follow each other as fast as they are made, not 60 a second (a soak).
+  bool uncapped_clock = false;
 };
 
 // Returns the exit status; a missing asset throws FatalError naming it.
