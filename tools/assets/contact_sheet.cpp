@@ -222,7 +222,7 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
   sheet.heading("AS SEEN IN PLAY (HALF SIZE)");
   const main_menu::Menu menu(main_menu::load_pictures(), window_width, window_height);
   sheet.add("main menu", half(frame_of([&](SDL_Surface& window) { menu.draw(window); })), board);
-  sheet.add("platform game: the blob, the badge and the TAB hint",
+  sheet.add("platform game: the blob, the badge, the status line and the TAB hint",
             half(frame_of([&](SDL_Surface& window) { game.draw(window); })), board);
   // The starting puzzle after D and the down arrow: the avatar holds the Jump below it.
   dev_mode::initialize(window_width, window_height);
