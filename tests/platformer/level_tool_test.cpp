@@ -54,6 +54,37 @@ TEST(InputScript, RejectsMalformedEntriesByLine) {
   }
 }
 
+TEST(InputScript, MapLinesTakeEffectFromTheNextFrame) {
+  const InputScript script = InputScript::parse("R*3\n={'jump': 2}\n# later\nJ\n={'vel': -1, 'jump': 0}\n");
+  EXPECT_EQ(script.frames(), 4);
+  ParamMap jump_2, reversed;
+  jump_2.set("jump", 2);
+  reversed.set("vel", -1);
+  reversed.set("jump", 0);
+  const std::vector<MapChange> changes{{4, jump_2}, {5, reversed}};
+  EXPECT_EQ(script.map_changes(), changes);
+  const ParamMap start;
+  EXPECT_EQ(script.map_at(3, start), start);
+  EXPECT_EQ(script.map_at(4, start), jump_2);
+  EXPECT_EQ(script.map_at(9, start), reversed) << "the last map stays once the keys have run out";
+}
+
+TEST(InputScript, RefusesWhatIsNotAMap) {
+  for (const char* bad : {"={'jump': }", "=", "={'jump': 2", "=jump 2"}) {
+    try {
+      InputScript::parse(std::string("R\n") + bad + "\n");
+      ADD_FAILURE() << bad << " accepted";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_EQ(std::string(error.what()).rfind("line 2: not a parameter map", 0), 0u) << error.what();
+    }
+  }
+}
+
+TEST(InputScript, WritesRunsBackAsText) {
+  const std::string text = "-*2\nRJ\nLR*3\nJ\n";
+  EXPECT_EQ(to_text(InputScript::parse(text).runs()), text);
+}
+
 TEST(LevelTool, CheckReportsEveryFile) {
   TempDir dir;
   const auto good = dir.write("good.grid", corridor).string();
@@ -126,6 +157,67 @@ TEST(LevelTool, RunReadsTheParameterMap) {
   EXPECT_EQ(weightless.out, "1 0 0 0 0 0 1 0 0\nrunning at frame 1\n");
 }
 
+TEST(LevelTool, RunChangesTheMapWhereTheScriptSays) {
+  TempDir dir;
+  const auto pit = dir.write("Pit.grid", "2;3\n\n\n").string();
+  // Gravity turned up after ten frames of falling, and back down thirty frames later.
+  const auto flip = dir.write("flip.inputs", "-*10\n={'jump': -1}\n-*30\n={}\n-*200\n").string();
+  const ToolRun run = tool({"run", pit, "--inputs", flip, "--trace"});
+  std::vector<std::string> frames;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) frames.push_back(line);
+  ASSERT_GT(frames.size(), 41u) << run.out;
+  EXPECT_EQ(frames[9], "10 0 80 0 15 0 1 0 0") << "the old map holds up to the line";
+  EXPECT_EQ(frames[10], "11 0 93 0 13.5 0 1 0 0") << "the blob keeps its speed; only the gravity turns";
+  EXPECT_EQ(frames[40], "41 0 -193 0 -28.5 0 1 0 0") << "the default map again from frame 41";
+  EXPECT_EQ(frames.back(), "dead at frame 111");
+  const ToolRun started_flipped = tool({"run", pit, "--inputs", flip, "--params", "{'jump': -1}", "--frames", "1", "--trace"});
+  EXPECT_EQ(started_flipped.out, "1 0 -1 0 -1.5 0 1 0 0\nrunning at frame 1\n") << "--params holds until the first =MAP";
+}
+
+// A wall of three cells: higher than the blob jumps with the default physics.
+const std::string tall_wall = "6;5\nAAAAG\nAAAAG\nAGGGG\nAAAAG\nAAADG\nAAAAG\n";
+
+TEST(LevelTool, SolvePrintsAWinningScript) {
+  TempDir dir;
+  for (const auto& [level_text, params] :
+       {std::pair{corridor, std::string("{}")}, std::pair{tall_wall, std::string("{'jump': 2}")}}) {
+    const auto level = dir.write("Level.grid", level_text).string();
+    const ToolRun solved = tool({"solve", level, "--params", params});
+    ASSERT_EQ(solved.status, 0) << solved.out << solved.err;
+    const std::string frames = solved.out.substr(0, solved.out.find('\n'));
+    ASSERT_EQ(frames.rfind("# hotfix-level solve: win at frame ", 0), 0u) << solved.out;
+    // The script carries its map, so it replays without --params.
+    EXPECT_EQ(solved.out.find("={") != std::string::npos, params != "{}") << solved.out;
+    const auto script = dir.write("solution.inputs", solved.out).string();
+    const ToolRun replayed = tool({"run", level, "--inputs", script});
+    const std::string win_frame = frames.substr(std::string("# hotfix-level solve: win at frame ").size());
+    EXPECT_EQ(last_line(replayed.out), "win at frame " + win_frame.substr(0, win_frame.find(',')));
+  }
+}
+
+TEST(LevelTool, SolveProvesThatNoKeysWin) {
+  TempDir dir;
+  const auto level = dir.write("Wall.grid", tall_wall).string();
+  const ToolRun wall = tool({"solve", level, "--frames", "600"});
+  EXPECT_EQ(wall.status, 1);
+  EXPECT_EQ(wall.out, "no solution within 600 frames\n");
+  const auto corridor_level = dir.write("Level.grid", corridor).string();
+  const ToolRun too_soon = tool({"solve", corridor_level, "--frames", "20"});
+  EXPECT_EQ(too_soon.status, 1) << "the door lies more than 20 frames away";
+  EXPECT_EQ(too_soon.out, "no solution within 20 frames\n");
+}
+
+TEST(LevelTool, AnswersHelpAndVersion) {
+  const ToolRun help = tool({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* part : {"usage: hotfix-level check FILE...", "solve FILE", "--params MAP", "=MAP", "Exit status:"})
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  const ToolRun version = tool({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("hotfix-level ") + HOTFIX_VERSION + "\n");
+}
+
 TEST(LevelTool, FailuresHaveTheirOwnStatus) {
   TempDir dir;
   const auto level = dir.write("Level.grid", corridor).string();
@@ -143,11 +235,15 @@ TEST(LevelTool, FailuresHaveTheirOwnStatus) {
       {"run", level, "--frames", "-1"},
       {"run", level, "--inputs"},
       {"run", level, "--inputs", dir.write("bad.inputs", "Q\n").string()},
-      {"run", level, "--fast"}};
+      {"run", level, "--fast"},
+      {"solve", level, "--inputs", "x.inputs"},
+      {"solve", level, "--trace"},
+      {"solve"},
+      {"--fast"}};
   for (const auto& args : bad_arguments) {
     const ToolRun run = tool(args);
     EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
-    EXPECT_FALSE(run.err.empty());
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line: " << run.err;
   }
 }
 

@@ -1,6 +1,9 @@
 // The game scene with the real art and the starter levels, driven frame by frame.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include <fstream>
 #include <iterator>
 
@@ -174,9 +177,18 @@ TEST_F(GameScene, MarkerOnTheTopEdgeWhileTheBlobIsAboveTheWindow) {
 }
 
 TEST_F(GameScene, LevelFilesAreFoundByNumber) {
+  // The campaign is every Level<N>.grid shipped, numbered from 1 without a gap.
+  std::set<int> numbers;
+  for (const auto& entry : std::filesystem::directory_iterator(HOTFIX_LEVELS_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("Level") && name.ends_with(".grid")) numbers.insert(std::stoi(name.substr(5)));
+  }
+  ASSERT_FALSE(numbers.empty());
+  const int last = *numbers.rbegin();
+  EXPECT_EQ(static_cast<int>(numbers.size()), last) << "a level number is missing";
   EXPECT_TRUE(platformer::level_exists(1));
-  EXPECT_TRUE(platformer::level_exists(11));
-  EXPECT_FALSE(platformer::level_exists(12));
+  EXPECT_TRUE(platformer::level_exists(last));
+  EXPECT_FALSE(platformer::level_exists(last + 1));
   EXPECT_FALSE(platformer::level_exists(0));
 }
 

@@ -1,6 +1,8 @@
 #include "input_script.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "base/excerpt.hpp"
@@ -18,20 +20,21 @@ std::string_view trimmed(std::string_view line) {
   return line.substr(first, line.find_last_not_of(white_space) - first + 1);
 }
 
-KeyRun parse_entry(std::string_view entry, int line_number) {
-  const auto fail = [&](const std::string& why) {
-    return std::invalid_argument("line " + std::to_string(line_number) + ": " + why + " in \"" + excerpt(entry) + "\"");
-  };
+std::invalid_argument entry_error(int line_number, std::string_view entry, const std::string& why) {
+  return std::invalid_argument("line " + std::to_string(line_number) + ": " + why + " in \"" + excerpt(entry) + "\"");
+}
+
+KeyRun parse_keys(std::string_view entry, int line_number) {
   KeyRun run;
   const std::size_t star = entry.find('*');
   const std::string_view keys = trimmed(entry.substr(0, star));
-  if (keys.empty()) throw fail("no keys (use - for none)");
+  if (keys.empty()) throw entry_error(line_number, entry, "no keys (use - for none)");
   if (keys != "-") {
     for (char key : keys) {
       if (key == 'L') run.keys.left = true;
       else if (key == 'R') run.keys.right = true;
       else if (key == 'J') run.keys.jump = true;
-      else throw fail(std::string("unknown key '") + key + "' (keys are L, R, J or -)");
+      else throw entry_error(line_number, entry, std::string("unknown key '") + key + "' (keys are L, R, J or -)");
     }
   }
   if (star == std::string_view::npos) return run;
@@ -39,7 +42,7 @@ KeyRun parse_entry(std::string_view entry, int line_number) {
   const char* end = count.data() + count.size();
   const auto [stop, error] = std::from_chars(count.data(), end, run.frames);
   if (count.empty() || error != std::errc{} || stop != end || run.frames < 1)
-    throw fail("the frame count must be a whole number of at least 1");
+    throw entry_error(line_number, entry, "the frame count must be a whole number of at least 1");
   return run;
 }
 
@@ -54,19 +57,46 @@ InputScript InputScript::parse(std::string_view text) {
     const std::string_view entry = trimmed(text.substr(0, end));
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     if (entry.empty() || entry.front() == '#') continue;
-    script.runs_.push_back(parse_entry(entry, line_number));
+    if (entry.front() == '=') {
+      std::optional<ParamMap> map = parse_param_map(entry.substr(1));
+      if (!map) throw entry_error(line_number, entry, "not a parameter map after =");
+      script.map_changes_.push_back({saturating_add(script.frames_, 1), std::move(*map)});
+      continue;
+    }
+    script.runs_.push_back(parse_keys(entry, line_number));
     script.frames_ = saturating_add(script.frames_, script.runs_.back().frames);
+    script.run_ends_.push_back(script.frames_);
   }
   return script;
 }
 
 HeldKeys InputScript::keys_at(std::int64_t frame) const {
-  std::int64_t first_of_run = 1;
-  for (const KeyRun& run : runs_) {
-    if (frame < saturating_add(first_of_run, run.frames)) return frame >= first_of_run ? run.keys : HeldKeys{};
-    first_of_run = saturating_add(first_of_run, run.frames);
+  if (frame < 1) return {};
+  const auto run_end = std::lower_bound(run_ends_.begin(), run_ends_.end(), frame);
+  return run_end == run_ends_.end() ? HeldKeys{} : runs_[static_cast<std::size_t>(run_end - run_ends_.begin())].keys;
+}
+
+const ParamMap& InputScript::map_at(std::int64_t frame, const ParamMap& start) const {
+  const ParamMap* in_force = &start;
+  for (const MapChange& change : map_changes_) {
+    if (change.first_frame > frame) break;
+    in_force = &change.map;
   }
-  return {};
+  return *in_force;
+}
+
+std::string to_text(const std::vector<KeyRun>& runs) {
+  std::string text;
+  for (const KeyRun& run : runs) {
+    const HeldKeys& keys = run.keys;
+    if (keys.left) text += 'L';
+    if (keys.right) text += 'R';
+    if (keys.jump) text += 'J';
+    if (keys == HeldKeys{}) text += '-';
+    if (run.frames > 1) text.append("*").append(std::to_string(run.frames));
+    text += '\n';
+  }
+  return text;
 }
 
 Input as_input(const HeldKeys& keys) {

@@ -1,5 +1,6 @@
 #include "level_tool.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "platformer/grid.hpp"
 #include "platformer/level_file.hpp"
 #include "platformer/player.hpp"
+#include "solver.hpp"
 
 using namespace platformer;
 
@@ -21,10 +23,39 @@ constexpr std::int64_t default_frame_limit = 3600;
 constexpr int exit_ok = 0;
 constexpr int exit_failed = 1;
 constexpr int exit_bad_arguments = 2;
+constexpr int exit_not_ruled_out = 3;
 
-constexpr std::string_view usage =
+constexpr std::string_view help =
     "usage: hotfix-level check FILE...\n"
-    "       hotfix-level run FILE [--params MAP] [--inputs FILE] [--frames N] [--trace]\n";
+    "       hotfix-level run FILE [--params MAP] [--inputs FILE] [--frames N] [--trace]\n"
+    "       hotfix-level solve FILE [--params MAP] [--frames N]\n"
+    "       hotfix-level --help | --version\n"
+    "\n"
+    "Checks level files and plays them headless with the game's own loader and blob.\n"
+    "\n"
+    "  check FILE...   read each level file and print \"FILE: ok W x H\" or what is wrong\n"
+    "  run FILE        play the level from its start and print how the run ends:\n"
+    "                  \"win at frame N\", \"dead at frame N\" or \"running at frame N\"\n"
+    "  solve FILE      search the held keys frame by frame for the fewest frames to the door\n"
+    "                  and print them as an inputs file, or \"no solution within N frames\"\n"
+    "\n"
+    "  --params MAP    the parameter map from the first frame on, in the form the board's\n"
+    "                  report prints, e.g. \"{'jump': 2, 'vel': -1}\" (default {})\n"
+    "  --inputs FILE   the held keys, one line per frame: L, R, J, a mix such as RJ, or - for\n"
+    "                  none; KEYS*N holds them N frames; a line =MAP puts MAP in force from\n"
+    "                  the next frame on, as leaving developer mode does; # starts a comment\n"
+    "  --frames N      play or search N frames at most (run: as long as the inputs, else 3600;\n"
+    "                  solve: 3600)\n"
+    "  --trace         run: print every frame: frame x y x_vel y_vel on_ground alive win coins\n"
+    "  --help          print this help\n"
+    "  --version       print the version\n"
+    "\n"
+    "Exit status:\n"
+    "  0  done (check: every file is ok; solve: keys found)\n"
+    "  1  check: a file is wrong; run, solve: a file cannot be read; solve: no keys at all\n"
+    "     finish the level within the frames, a proof for that budget\n"
+    "  2  bad arguments\n"
+    "  3  solve: no keys found, but the search cannot rule them out\n";
 
 struct BadArguments {
   std::string message;
@@ -47,7 +78,7 @@ int check(const std::vector<std::string>& files, std::ostream& out) {
   return status;
 }
 
-struct RunOptions {
+struct Options {
   std::string level_file;
   ParamMap param;
   std::optional<InputScript> inputs;
@@ -55,18 +86,19 @@ struct RunOptions {
   bool trace = false;
 };
 
-RunOptions parse_run_options(const std::vector<std::string>& args) {
-  if (args.size() < 2) throw BadArguments{"run needs a level file"};
-  RunOptions options;
+// The options after "COMMAND FILE"; allowed lists the ones this command takes.
+Options parse_options(const std::vector<std::string>& args, std::initializer_list<std::string_view> allowed) {
+  if (args.size() < 2) throw BadArguments{args[0] + " needs a level file"};
+  Options options;
   options.level_file = args[1];
   for (std::size_t i = 2; i < args.size(); ++i) {
     const std::string& option = args[i];
+    if (std::find(allowed.begin(), allowed.end(), option) == allowed.end())
+      throw BadArguments{"unknown option " + option + " for " + args[0]};
     if (option == "--trace") {
       options.trace = true;
       continue;
     }
-    if (option != "--params" && option != "--inputs" && option != "--frames")
-      throw BadArguments{"unknown option " + option};
     if (i + 1 == args.size()) throw BadArguments{option + " needs a value"};
     const std::string& value = args[++i];
     if (option == "--params") {
@@ -97,22 +129,25 @@ std::string exact(double value) {
   return {buffer, result.ptr};
 }
 
-int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
-  // One-pixel tiles: the game's own loader and baking, without a picture worth keeping.
-  const BlockImages tiles = make_block_images([](std::string_view) { return picture::blank(1, 1); });
-  Grid grid(0, 0, tiles);
-  try {
-    load_grid_file(options.level_file, grid);
-  } catch (const FatalError& error) {
-    err << "hotfix-level: " << error.what() << '\n';
-    return exit_failed;
-  }
+// The level with one-pixel tiles: the game's own loader and baking, without a picture worth
+// keeping.
+struct HeadlessLevel {
+  explicit HeadlessLevel(const std::string& file) { load_grid_file(file, grid); }
+  BlockImages tiles = make_block_images([](std::string_view) { return picture::blank(1, 1); });
+  Grid grid{0, 0, tiles};
+};
+
+int run(const Options& options, std::ostream& out) {
+  HeadlessLevel level(options.level_file);
   Player player;
-  player.grid = &grid;
+  player.grid = &level.grid;
   const std::int64_t limit =
       options.frames ? *options.frames : options.inputs ? options.inputs->frames() : default_frame_limit;
   for (std::int64_t frame = 1; frame <= limit; ++frame) {
-    player.update(as_input(options.inputs ? options.inputs->keys_at(frame) : HeldKeys{}), options.param);
+    if (options.inputs)
+      player.update(as_input(options.inputs->keys_at(frame)), options.inputs->map_at(frame, options.param));
+    else
+      player.update(as_input({}), options.param);
     if (options.trace)
       out << frame << ' ' << player.x << ' ' << player.y << ' ' << exact(player.x_vel) << ' ' << exact(player.y_vel)
           << ' ' << player.on_ground << ' ' << player.alive << ' ' << player.win << ' ' << player.coin_counter
@@ -131,16 +166,53 @@ int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
   return exit_ok;
 }
 
+int solve(const Options& options, std::ostream& out) {
+  const HeadlessLevel level(options.level_file);
+  SolveLimits limits;
+  if (options.frames) limits.frames = *options.frames;
+  const SolveResult result = solve_level(level.grid, options.param, limits);
+  if (!result.bound) {
+    out << "no solution within " << limits.frames << " frames\n";
+    return exit_failed;
+  }
+  if (!result.keys) {
+    out << "no solution found within " << limits.frames << " frames, but not ruled out: a blob free to choose "
+        << "its speed in every frame reaches the door in frame " << *result.bound
+        << (result.state_limit_reached ? "; the search stopped at its state limit\n" : "\n");
+    return exit_not_ruled_out;
+  }
+  std::int64_t frames = 0;
+  for (const KeyRun& run : *result.keys) frames += run.frames;
+  out << "# hotfix-level solve: win at frame " << frames
+      << (frames == *result.bound ? ", the shortest possible\n"
+                                  : ", and no keys win before frame " + std::to_string(*result.bound) + "\n");
+  if (!options.param.empty()) out << '=' << to_text(options.param) << '\n';
+  out << to_text(*result.keys);
+  return exit_ok;
+}
+
 }  // namespace
 
 int level_tool_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
-    if (!args.empty() && args[0] == "check" && args.size() > 1)
+    if (args.size() == 1 && args[0] == "--help") {
+      out << help;
+      return exit_ok;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+      out << "hotfix-level " << HOTFIX_VERSION << '\n';
+      return exit_ok;
+    }
+    if (args.empty()) throw BadArguments{"no command"};
+    if (args[0] == "check") {
+      if (args.size() == 1) throw BadArguments{"check needs a level file"};
       return check(std::vector<std::string>(args.begin() + 1, args.end()), out);
-    if (!args.empty() && args[0] == "run") return run(parse_run_options(args), out, err);
-    throw BadArguments{args.empty() ? "no command" : "cannot understand " + args[0] + " here"};
+    }
+    if (args[0] == "run") return run(parse_options(args, {"--params", "--inputs", "--frames", "--trace"}), out);
+    if (args[0] == "solve") return solve(parse_options(args, {"--params", "--frames"}), out);
+    throw BadArguments{(args[0].starts_with("-") ? "unknown option " : "unknown command ") + args[0]};
   } catch (const BadArguments& bad) {
-    err << "hotfix-level: " << bad.message << '\n' << usage;
+    err << "hotfix-level: " << bad.message << " (hotfix-level --help shows the usage)\n";
     return exit_bad_arguments;
   } catch (const std::exception& error) {
     // A file that cannot be read, or memory running out: named, never an abort.
