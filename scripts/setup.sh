@@ -9,8 +9,11 @@ hotfix_packages=(
   libfontconfig-dev fonts-lato fonts-dejavu-core libasound2-dev
   libmp3lame-dev libsndfile1-dev libebur128-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb libgl1-mesa-dri openbox
   clang libclang-rt-14-dev  # the fuzz targets: clang and its libFuzzer runtime
+  # the game played in a real window: X server, renderer, window manager, input, screenshots
+  xvfb libgl1-mesa-dri openbox xdotool x11-utils python3 python3-pil python3-numpy
+  # the Debian package and its checks
+  dpkg-dev file fakeroot lintian desktop-file-utils appstream
 )
 
 missing=()
