@@ -3,15 +3,14 @@
 window manager, real key presses and mouse clicks, checked by screenshots, by its standard
 output and by the sound it writes through SDL's disk audio driver.
 
-usage: play_test.py BUILD_DIR SOURCE_DIR
+usage: play_test.py BUILD_DIR
 
 BUILD_DIR is installed into a scratch prefix, and the game is started from an unrelated
 working directory. The pictures it should show are worked out from the installed asset tree,
-so the test follows the art; the level played is read from the installed level files through
-the installed hotfix-level, so it follows the levels too."""
+so the test follows the art; what the blob does in the levels (how high it jumps, where it
+dies) is worked out beforehand with the installed hotfix-level on the installed level files,
+so the test follows the levels too."""
 
-import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -22,22 +21,25 @@ from pathlib import Path
 import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
-from xsession import FRAME_SIZE, SCREEN_SIZE, XSession, load_rgba, resized  # noqa: E402
+from xsession import (FRAME_SIZE, SCREEN_SIZE, Failure, GameWindow, XSession, badge,  # noqa: E402
+                      blob_box, blob_colour, end_on_terminate, expect, load_rgba, match_fraction,
+                      opaque_match, pixels, resized)
 
 WIDTH, HEIGHT = FRAME_SIZE
-TITLE = "hotfix"
 
 # Where the main menu puts its pictures in the 1600 x 900 frame.
 BUTTON_SIZE = (320, 160)
 HELP_AT, START_AT, QUIT_AT = (318, 450), (640, 450), (962, 450)
 LOGO_AT, LOGO_SIZE = (1360, 695), (200, 200)
 DEV_BACKGROUND = (44, 47, 63)
+BOARD_LEFT, BOARD_CELLS, CELL = 80, (9, 6), 128
 
 # The starting puzzle of developer mode turned into "Jump = 2" in row 1: the If goes to the left
 # edge, the Jump up beside the top locked Equal, the Num_0 and the Num_1 are pushed out of the
 # way and the Num_2 of the top row is slid along and pulled down next to the Equal.
 JUMP_TWO_KEYS = ["Up", "A", "Up", "D", "S", "Right", "W", "W", "Right", "S", "S", "D", "D", "D", "W", "W",
                  "D", "W", "D", "S", "D", "Up", "A", "A", "A", "S", "Up"]
+JUMP_TWO = "{'jump': 2}"
 XDOTOOL_KEY = {"Up": "Up", "Down": "Down", "Left": "Left", "Right": "Right", "Space": "space",
                "W": "w", "A": "a", "S": "s", "D": "d", "E": "e"}
 
@@ -46,36 +48,7 @@ DRIVER_LINES = {"CRITICAL: You are using the SDL disk i/o audio driver!"}
 AUDIO_RATE, AUDIO_CHANNELS = 44100, 2
 
 
-class Failure(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
 # ---------------------------------------------------------------- pictures
-
-
-def pixels(picture):
-    return np.asarray(picture.convert("RGB"), dtype=np.int16)
-
-
-def match_fraction(shot, expected, tolerance=10):
-    """The share of pixels whose colour is within tolerance of the expected picture's."""
-    difference = np.abs(pixels(shot) - pixels(expected)).max(axis=2)
-    return float((difference <= tolerance).mean())
-
-
-def opaque_match(shot, picture, at, tolerance=10):
-    """How much of picture's opaque part the screenshot shows at position at."""
-    x, y = at
-    region = pixels(shot.crop((x, y, x + picture.width, y + picture.height)))
-    rgba = np.asarray(picture, dtype=np.int16)
-    opaque = rgba[:, :, 3] == 255
-    close = np.abs(region - rgba[:, :, :3]).max(axis=2) <= tolerance
-    return float(close[opaque].mean())
 
 
 def enlarged_rect(at, size, scale):
@@ -89,37 +62,17 @@ class Art:
 
     def __init__(self, data):
         misc = data / "Textures" / "Misc"
-        self.misc = misc
         self.background = resized(load_rgba(misc / "main_screen.png"), FRAME_SIZE)
         self.logo = resized(load_rgba(misc / "studio_logo.png"), LOGO_SIZE)
         self.buttons = {name: resized(load_rgba(misc / f"{name}_button.png"), BUTTON_SIZE)
                         for name in ("start", "help", "quit")}
+        self.exit_button_edge = int(load_rgba(misc / "X.png").width * 2.5)
         self.crash = resized(load_rgba(misc / "bluescreen_unknown.png"), FRAME_SIZE)
         self.slides = [resized(load_rgba(misc / name), FRAME_SIZE) for name in
                        ("help_screen.png", "help_screen2.png", "help_screen3.png", "help_screen4.png")]
-        blocks = data / "Textures" / "Adventure" / "blocks"
-        self.game_badge = self._badge(blocks / "mode_game.png")
-        self.dev_badge = self._badge(data / "Textures" / "Dev" / "blocks" / "mode_dev.png")
-        self.blob_colour = self._blob_colour(data, blocks)
-
-    @staticmethod
-    def _badge(path):
-        badge = load_rgba(path)
-        return resized(badge, (badge.width * 3, badge.height * 3))
-
-    @staticmethod
-    def _blob_colour(data, blocks):
-        """The blob's most common colour that no tile or badge uses, to find it on screen."""
-        others = set()
-        for tile in blocks.glob("*.png"):
-            others.update(colour[:3] for colour in load_rgba(tile).getdata() if colour[3] > 0)
-        blob = load_rgba(data / "Textures" / "Adventure" / "characters" / "Rozi.png")
-        counts = {}
-        for colour in blob.getdata():
-            if colour[3] == 255 and colour[:3] not in others:
-                counts[colour[:3]] = counts.get(colour[:3], 0) + 1
-        expect(counts, "every colour of the blob is also a tile colour: it cannot be found on screen")
-        return max(counts, key=counts.get)
+        self.game_badge = badge(data / "Textures" / "Adventure" / "blocks" / "mode_game.png")
+        self.dev_badge = badge(data / "Textures" / "Dev" / "blocks" / "mode_dev.png")
+        self.blob_colour = blob_colour(data)
 
     def menu(self, start_scale=1.0):
         frame = self.background.copy()
@@ -129,6 +82,16 @@ class Art:
             x, y, w, h = enlarged_rect(at, BUTTON_SIZE, scale)
             frame.alpha_composite(resized(self.buttons[name], (w, h)), (x, y))
         return frame
+
+    def is_menu(self, shot):
+        return match_fraction(shot, self.menu()) > 0.98
+
+    def is_crash(self, shot):
+        # Text the crash screen may write over its picture is allowed for.
+        return match_fraction(shot, self.crash) > 0.9
+
+    def is_game(self, shot):
+        return opaque_match(shot, self.game_badge, (10, 10)) > 0.98
 
 
 # ---------------------------------------------------------------- sound
@@ -157,134 +120,128 @@ def wav_samples(path):
         return np.frombuffer(track.readframes(track.getnframes()), dtype="<i2").astype(np.float64)
 
 
-# ---------------------------------------------------------------- the player
+# ---------------------------------------------------------------- the levels, headless
 
 
-class Player:
-    """The game's window on the X screen, driven with real input."""
+class Levels:
+    """The blob's runs worked out with the installed hotfix-level."""
 
-    def __init__(self, session, prefix, workdir, audio_file):
-        self.x = session
-        env = dict(session.env, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(audio_file))
-        # Leaks reported by the sanitizers at exit belong to the system libraries here, not to the game.
-        env["ASAN_OPTIONS"] = "detect_leaks=0"
-        self.stdout_path = workdir / "stdout.txt"
-        self.stderr_path = workdir / "stderr.txt"
-        self.audio_file = audio_file
-        self.process = subprocess.Popen([str(prefix / "bin" / "hotfix")], cwd=workdir, env=env,
-                                        stdin=subprocess.DEVNULL, stdout=open(self.stdout_path, "wb"),
-                                        stderr=open(self.stderr_path, "wb"))
-        self.window = session.find_window(TITLE)
-        session.xdotool("windowactivate", "--sync", self.window)
-        self.box = session.wait_for_geometry(self.window, FRAME_SIZE)
+    def __init__(self, tool, folder):
+        self.tool = tool
+        self.files = sorted(folder.glob("Level*.grid"), key=lambda path: int(path.stem[5:]))
+        expect(self.files and self.files[0].name == "Level1.grid", f"no Level1.grid in {folder}")
 
-    def shot(self):
-        """The window's inside, as the player sees it."""
-        return self.x.grab(self.box)
+    def run(self, level, script, params=None):
+        """(frame rows of the trace as (x, y, on ground, alive), the outcome: "dead", "win" or
+        "running")."""
+        with tempfile.NamedTemporaryFile("w", suffix=".inputs") as inputs:
+            inputs.write(script)
+            inputs.flush()
+            command = [str(self.tool), "run", str(level), "--inputs", inputs.name, "--trace"]
+            if params:
+                command += ["--params", params]
+            lines = subprocess.run(command, capture_output=True, text=True, check=True, timeout=60).stdout.splitlines()
+        rows = [(int(f[1]), int(f[2]), f[5] == "1", f[6] == "1") for f in (line.split() for line in lines[:-1])]
+        return rows, lines[-1].split()[0]
 
-    def point(self, x, y):
-        """Screen coordinates of a point of the frame in the window at rest."""
-        return self.box[0] + x, self.box[1] + y
+    def rise_of_a_jump(self, params=None):
+        """How many pixels the blob rises in a jump from where it comes to rest in level 1."""
+        rows, _ = self.run(self.files[0], "-*120\nJ*9\n-*120\n", params)
+        resting_y = rows[119][1]
+        expect(all(alive for *_, alive in rows), "the blob dies jumping where level 1 starts")
+        return resting_y - min(y for _, y, _, _ in rows[120:])
 
-    def click(self, x, y):
-        self.x.click(*self.point(x, y))
-
-    def hover(self, x, y):
-        self.x.xdotool("mousemove", *self.point(x, y))
-
-    def key(self, *names, hold=0.12):
-        self.x.press(*names, hold=hold)
-
-    def audio_position(self):
-        """Seconds of sound written so far."""
-        return self.audio_file.stat().st_size / (AUDIO_CHANNELS * 2 * AUDIO_RATE)
-
-    def stdout_lines(self):
-        return self.stdout_path.read_text().splitlines()
-
-    def wait_until(self, condition, seconds, message, every=0.05):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            expect(self.process.poll() is None, f"the game ended early with status {self.process.returncode}: "
-                   + self.stderr_path.read_text())
-            shot = self.shot()
-            if condition(shot):
-                return shot
-            time.sleep(every)
-        name = Path(tempfile.gettempdir()) / "hotfix-play-test-last.png"
-        self.shot().save(name)
-        raise Failure(f"{message} (last screenshot: {name})")
-
-    def blob_box(self, shot, colour):
-        """(left, top, right, bottom) of the blob's colour on screen, or None when it is not there."""
-        found = np.all(pixels(shot) == colour, axis=2)
-        found[:150, :500] = False  # the mode badge
-        ys, xs = np.nonzero(found)
-        if len(xs) < 20:
-            return None
-        return xs.min(), ys.min(), xs.max(), ys.max()
+    def way_to_die(self, params, most_jumps=12):
+        """How the blob dies by holding right and jumping once each time it is stuck: the number
+        of jumps, the level it dies in, the frames it takes and whether level 1 scrolls on the
+        way. Being stuck against a wall is a state that lasts, so the moment a person (or the
+        test) notices it and jumps does not change what follows."""
+        frames, jumps, scrolls = 0, 0, False
+        for level in self.files:
+            # Right goes down with the blob at rest in level 1, and stays down into the next levels.
+            script = f"-*{STILL_FRAMES}\n" if level == self.files[0] else ""
+            while True:
+                rows, outcome = self.run(level, script + "R*900\n", params)
+                scrolls = scrolls or (level == self.files[0] and max(x for x, *_ in rows) > 384 + 600)
+                if outcome == "dead":
+                    return jumps, level.stem, frames + len(rows), scrolls
+                if outcome == "win":
+                    frames += len(rows)
+                    break
+                stuck = next((f for f in range(script_frames(script), len(rows) - STILL_FRAMES)
+                              if rows[f][2] and len({x for x, *_ in rows[f:f + STILL_FRAMES]}) == 1), None)
+                expect(stuck is not None and jumps < most_jumps,
+                       f"holding right and jumping when stuck, the blob neither dies nor wins {level.name}")
+                jumps += 1
+                script += f"R*{stuck + STILL_FRAMES - script_frames(script)}\nRJ*9\n"
+        raise Failure("holding right and jumping when stuck, the blob wins every level without dying")
 
 
-# ---------------------------------------------------------------- the level
+# The frames the blob stays put before it counts as stuck.
+STILL_FRAMES = 30
 
 
-def plan_death(level_tool, levels):
-    """Keys to hold from the start of level 1 until the blob dies: the first of a few ways of
-    playing (run right, run right jumping, jump, stand) that dies, possibly after winning some
-    levels on the way. Each way is tried headless with the installed hotfix-level, starting
-    after several waits, so that the moment the keys go down in the window does not matter."""
-    ways = {"R": ["Right"], "RJ": ["Right", "Up"], "J": ["Up"], "LJ": ["Left", "Up"]}
-    for keys, held in ways.items():
-        frames = 0
-        for level in sorted(levels.glob("Level*.grid"), key=lambda path: int(path.stem[5:])):
-            outcomes, longest = set(), 0
-            for wait in (20, 40, 60, 90):
-                script = Path(tempfile.mkstemp(suffix=".inputs")[1])
-                script.write_text(f"-*{wait}\n{keys}*3000\n" if level.name == "Level1.grid" else f"{keys}*3000\n")
-                result = subprocess.run([str(level_tool), "run", str(level), "--inputs", str(script)],
-                                        capture_output=True, text=True, check=True)
-                script.unlink()
-                words = result.stdout.split()  # "dead at frame N", "win at frame N" or "running at frame N"
-                outcomes.add(words[0])
-                longest = max(longest, int(words[-1]))
-            if len(outcomes) != 1:
-                break  # the outcome depends on when the keys go down: not a way to rely on
-            outcome = outcomes.pop()
-            frames += longest
-            if outcome == "dead":
-                return held, level.stem, frames
-            if outcome != "win":
-                break
-    raise Failure("no simple way to die found in the shipped levels (hold right, right and jump, jump)")
+def script_frames(script):
+    return sum(int(line.split("*")[1]) if "*" in line else 1 for line in script.split())
+
+
+# ---------------------------------------------------------------- the blob on screen
 
 
 def scroll_between(before, after):
-    """The leftward shift of the level between two screenshots below the badge, with the share of
-    pixels that match at that shift and at none."""
-    a, b = pixels(before)[150:], pixels(after)[150:]
+    """The leftward shift of the level between two screenshots below the badge (every fourth
+    row), with the share of pixels that match at that shift and at none."""
+    a, b = pixels(before)[150::4], pixels(after)[150::4]
 
     def matching(shift):
         return float((np.abs(a[:, shift:] - b[:, :WIDTH - shift]).max(axis=2) <= 10).mean())
 
-    best = max(range(0, WIDTH // 2, 2), key=matching)
+    best = max(range(0, WIDTH // 2), key=matching)
     return best, matching(best), matching(0)
 
 
-def rise_of_a_jump(player, colour):
-    """How many pixels the blob's top rises in one jump from standing, seen in screenshots."""
-    resting = player.blob_box(player.shot(), colour)
-    expect(resting is not None, "the blob is not on screen before the jump")
-    player.x.xdotool("keydown", "w")
-    start, highest = time.monotonic(), resting[1]
-    while time.monotonic() - start < 1.6:
-        if time.monotonic() - start > 0.15:
-            player.x.xdotool("keyup", "w")
-        box = player.blob_box(player.shot(), colour)
-        # Gone from the screen while rising: it left through the top, a whole blob at least.
-        highest = min(highest, box[1] if box is not None else -128)
-    player.x.xdotool("keyup", "w")
-    time.sleep(0.8)
-    return resting[1] - highest
+def wait_for_rest(window, colour, seconds=5):
+    """The blob's box once its base has stayed put for a fifth of a second (it breathes when
+    idle, but its base stays on the ground)."""
+    seen = []
+
+    def resting(shot):
+        box = blob_box(shot, colour)
+        seen.append((time.monotonic(), box))
+        recent = [b for t, b in seen if t > seen[-1][0] - 0.2]
+        return box is not None and seen[0][0] < seen[-1][0] - 0.2 and all(
+            b is not None and b[3] == box[3] and abs(b[0] - box[0]) <= 4 for b in recent)
+
+    window.wait_until(resting, seconds, "the blob does not come to rest")
+    return seen[-1][1]
+
+
+def rise_of_a_jump(window, colour):
+    """How many pixels the blob's base rises in one jump from rest, seen in screenshots of the
+    strip of screen the blob jumps in."""
+    resting = wait_for_rest(window, colour)
+    left = max(0, resting[0] - 64)
+    strip = (window.box[0] + left, window.box[1], 256, HEIGHT)
+    window.x.xdotool("keydown", "w")
+    start, highest = time.monotonic(), resting[3]
+    try:
+        while time.monotonic() - start < 3:
+            if time.monotonic() - start > 0.15:
+                window.x.xdotool("keyup", "w")
+            box = blob_box(window.x.grab(strip), colour, left)
+            if box is not None:
+                highest = min(highest, box[3])
+                if box[3] == resting[3] and highest < resting[3] - 60:
+                    break  # landed again
+    finally:
+        window.x.xdotool("keyup", "w")
+    return resting[3] - highest
+
+
+def near(measured, predicted):
+    """A jump's rise seen in screenshots against the one worked out: the poses differ by a few
+    source pixels at the base and a screenshot can miss the highest frame by one."""
+    return abs(measured - predicted) <= 0.05 * predicted + 24
 
 
 # ---------------------------------------------------------------- the test
@@ -295,169 +252,190 @@ def play(build, workdir):
     subprocess.run(["cmake", "--install", str(build), "--prefix", str(prefix)], check=True, stdout=subprocess.DEVNULL)
     data = prefix / "share" / "hotfix"
     art = Art(data)
-    level_tool = prefix / "bin" / "hotfix-level"
+    levels = Levels(prefix / "bin" / "hotfix-level", data / "Levels")
     board_tool = prefix / "bin" / "hotfix-board"
     somewhere = workdir / "somewhere else"
     somewhere.mkdir()
     audio_file = workdir / "sound.raw"
     marks = {}
+    checks = 0
 
-    with XSession() as session:
-        player = Player(session, prefix, somewhere, audio_file)
-        checks = 0
+    def passed(what):
+        nonlocal checks
+        checks += 1
+        print(f"ok {checks} - {what}", flush=True)
 
-        def passed(what):
-            nonlocal checks
-            checks += 1
-            print(f"ok {checks} - {what}", flush=True)
+    def audio_position():
+        """Seconds of sound written so far."""
+        return audio_file.stat().st_size / (AUDIO_CHANNELS * 2 * AUDIO_RATE)
 
+    with XSession() as session, GameWindow(session, prefix / "bin" / "hotfix", somewhere,
+                                           {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(audio_file)}) as game:
         # The main menu: the background, the logo and each button where they belong.
-        player.hover(800, 200)
-        player.wait_until(lambda shot: match_fraction(shot, art.menu()) > 0.98, 15, "the main menu does not appear")
-        marks["menu"] = player.audio_position()
+        game.hover(800, 200)
+        game.wait_until(art.is_menu, 15, "the main menu does not appear")
+        marks["menu"] = audio_position()
         passed("the main menu shows its background, logo and buttons")
 
         # The hovered button grows under the pointer.
-        player.hover(800, 530)
+        game.hover(800, 530)
         hovered = art.menu(start_scale=1.2)
         start_area = (START_AT[0], 430, START_AT[0] + BUTTON_SIZE[0], 630)
-        shot = player.wait_until(lambda shot: match_fraction(shot.crop(start_area), hovered.crop(start_area)) > 0.95,
-                                 5, "the Start button does not grow under the pointer")
+        shot = game.wait_until(lambda shot: match_fraction(shot.crop(start_area), hovered.crop(start_area)) > 0.95,
+                               5, "the Start button does not grow under the pointer")
         expect(match_fraction(shot.crop(start_area), art.menu().crop(start_area)) < 0.9,
                "the grown Start button looks like the resting one")
         passed("the Start button grows under the pointer")
 
         # F11: the whole screen, the picture scaled with its aspect kept.
-        player.hover(800, 200)
+        game.hover(800, 200)
         session.press("F11")
-        session.wait_for_geometry(player.window, SCREEN_SIZE)
+        session.wait_for_geometry(game.window, SCREEN_SIZE)
         scaled_menu = resized(art.menu(), SCREEN_SIZE)
-        player.box = (0, 0) + SCREEN_SIZE
-        player.wait_until(lambda shot: match_fraction(shot, scaled_menu) > 0.97, 5,
-                          "in full screen the menu is not the window's picture scaled to the screen")
+        game.box = (0, 0) + SCREEN_SIZE
+        game.wait_until(lambda shot: match_fraction(shot, scaled_menu) > 0.97, 5,
+                        "in full screen the menu is not the window's picture scaled to the screen")
         passed("F11 fills the screen with the picture scaled 1.2 times both ways")
 
         # A click on the scaled Help button hits it: the point is inside the scaled button but
         # below every button of the unscaled frame.
+        below_top = (0, 200, 1920, 1080)
+        scaled_slide = resized(art.slides[0], SCREEN_SIZE).crop(below_top)
         session.click(400, 700)
-        player.wait_until(lambda shot: match_fraction(shot.crop((0, 200, 1920, 1080)),
-                                                      resized(art.slides[0], SCREEN_SIZE).crop((0, 200, 1920, 1080))) > 0.97,
-                          5, "a click on the scaled Help button does not open the help")
+        game.wait_until(lambda shot: match_fraction(shot.crop(below_top), scaled_slide) > 0.97,
+                        5, "a click on the scaled Help button does not open the help")
         passed("a click on the scaled Help button opens the help")
 
         session.press("F11")
-        player.box = session.wait_for_geometry(player.window, FRAME_SIZE)
+        game.box = session.wait_for_geometry(game.window, FRAME_SIZE)
         passed("F11 again gives back the 1600 x 900 window")
 
         # Help: the right arrow slides to the next page; the X returns to the menu.
         below_counter = (0, 100, WIDTH, HEIGHT)
-        player.wait_until(lambda shot: match_fraction(shot.crop(below_counter), art.slides[0].crop(below_counter)) > 0.98,
-                          5, "the first help page is not shown in the window")
-        player.key("Right")
-        player.wait_until(lambda shot: match_fraction(shot.crop(below_counter), art.slides[1].crop(below_counter)) > 0.98,
-                          5, "the right arrow does not slide to the second help page")
+        game.wait_until(lambda shot: match_fraction(shot.crop(below_counter), art.slides[0].crop(below_counter)) > 0.98,
+                        5, "the first help page is not shown in the window")
+        game.key("Right")
+        game.wait_until(lambda shot: match_fraction(shot.crop(below_counter), art.slides[1].crop(below_counter)) > 0.98,
+                        5, "the right arrow does not slide to the second help page")
         passed("the right arrow slides to the second help page")
-        x_size = int(load_rgba(art.misc / "X.png").width * 2.5)
-        player.click(WIDTH - 10 - x_size // 2, 10 + x_size // 2)
-        player.wait_until(lambda shot: match_fraction(shot, art.menu()) > 0.98, 5, "the X does not return to the menu")
+        edge = art.exit_button_edge
+        game.click(WIDTH - 10 - edge // 2, 10 + edge // 2)
+        game.wait_until(art.is_menu, 5, "the X does not return to the menu")
         passed("the X returns to the main menu")
 
-        # Start: level 1, then the way to die that the levels offer.
-        held, dying_level, frames = plan_death(level_tool, data / "Levels")
-        player.click(START_AT[0] + 160, START_AT[1] + 80)
-        player.hover(800, 100)
-        player.wait_until(lambda shot: opaque_match(shot, art.game_badge, (10, 10)) > 0.98
-                          and player.blob_box(shot, art.blob_colour) is not None,
-                          5, "Start does not open the level with its badge and the blob")
-        marks["game"] = player.audio_position()
+        # Start: level 1, the blob falls to the ground where the level starts.
+        default_rise, higher_rise = levels.rise_of_a_jump(), levels.rise_of_a_jump(JUMP_TWO)
+        expect(higher_rise > default_rise * 1.5, f"level 1's start leaves no room for a higher jump: the blob "
+               f"rises {default_rise} pixels, with Jump = 2 only {higher_rise}")
+        game.click(START_AT[0] + 160, START_AT[1] + 80)
+        game.hover(800, 100)
+        game.wait_until(lambda shot: art.is_game(shot) and blob_box(shot, art.blob_colour) is not None,
+                        5, "Start does not open the level with its badge and the blob")
         passed("Start opens level 1")
-        time.sleep(0.6)
-        for key in held:
-            session.xdotool("keydown", key)
-        player.wait_until(lambda shot: match_fraction(shot, art.crash) > 0.98, frames / 60 * 3 + 10,
-                          f"holding {'+'.join(held)} does not end on the crash screen ({dying_level}, "
-                          f"frame {frames} counted from level 1)")
-        for key in held:
-            session.xdotool("keyup", key)
-        passed(f"dying in {dying_level} shows the crash screen")
-        time.sleep(0.3)
-        player.key("q")
-        player.wait_until(lambda shot: opaque_match(shot, art.game_badge, (10, 10)) > 0.98
-                          and (box := player.blob_box(shot, art.blob_colour)) is not None and box[0] < 400,
-                          5, "a key on the crash screen does not restart the level")
-        passed("a key restarts the level")
-        time.sleep(1.0)  # the blob lands
 
-        default_rise = rise_of_a_jump(player, art.blob_colour)
-        expect(default_rise > 100, f"the blob rose only {default_rise} pixels in a jump")
-        passed(f"a default jump rises {default_rise} pixels")
-
-        # Holding right scrolls the level and the blob stays near the left third.
-        before = player.shot()
-        session.xdotool("keydown", "Right")
-        time.sleep(1.2)
-        scrolled = player.shot()
-        session.xdotool("keyup", "Right")
-        box = player.blob_box(scrolled, art.blob_colour)
-        expect(box is not None, "the blob is not on screen while running right")
-        shift, moved_match, still_match = scroll_between(before, scrolled)
-        expect(shift > 0 and moved_match > still_match + 0.05,
-               f"the level does not scroll: {still_match:.0%} of it is unchanged, "
-               f"{moved_match:.0%} matches at the best shift, {shift} pixels")
-        expect(WIDTH / 6 < (box[0] + box[2]) / 2 < WIDTH / 3 + 100,
-               f"the blob is at x = {(box[0] + box[2]) // 2} while the level scrolls, not near the left third")
-        passed("holding right scrolls the level with the blob near the left third")
-        time.sleep(1.0)
+        rise = rise_of_a_jump(game, art.blob_colour)
+        expect(near(rise, default_rise), f"the blob rose {rise} pixels in a jump, not about {default_rise}")
+        passed(f"a jump rises {rise} pixels ({default_rise} worked out)")
 
         # TAB: developer mode, its background beside and below the board.
-        player.key("Tab")
-        shot = player.wait_until(lambda shot: opaque_match(shot, art.dev_badge, (10, 10)) > 0.98, 5,
-                                 "TAB does not open developer mode")
-        marks["dev"] = player.audio_position()
-        # Left of the board and below it (the board starts 80 pixels from the left, 20 below the badge).
-        board_bottom = art.dev_badge.height + 20 + 6 * 128
-        beside = np.concatenate([pixels(shot.crop((0, 100, 70, HEIGHT))).reshape(-1, 3),
+        game.key("Tab")
+        shot = game.wait_until(lambda shot: opaque_match(shot, art.dev_badge, (10, 10)) > 0.98, 5,
+                               "TAB does not open developer mode")
+        marks["dev"] = audio_position()
+        board_bottom = art.dev_badge.height + 20 + BOARD_CELLS[1] * CELL
+        board_right = BOARD_LEFT + BOARD_CELLS[0] * CELL
+        beside = np.concatenate([pixels(shot.crop((0, 100, BOARD_LEFT - 10, HEIGHT))).reshape(-1, 3),
+                                 pixels(shot.crop((board_right + 10, 100, WIDTH, HEIGHT))).reshape(-1, 3),
                                  pixels(shot.crop((0, board_bottom + 4, WIDTH, HEIGHT))).reshape(-1, 3)])
-        expect((beside == DEV_BACKGROUND).all(axis=1).mean() > 0.99,
-               "developer mode's background is not (44, 47, 63) left of and below the board")
+        expect((beside == DEV_BACKGROUND).all(axis=1).mean() > 0.97,
+               "developer mode's background is not (44, 47, 63) around the board")
         passed("TAB opens developer mode")
 
         # The key sequence builds Jump = 2; E prints the same report as the board tool.
         expected = subprocess.run([str(board_tool), "--keys", ",".join(JUMP_TWO_KEYS)], capture_output=True,
-                                  text=True, check=True).stdout.splitlines()
+                                  text=True, check=True, timeout=60).stdout.splitlines()
         # The tool prints the board and the avatar's line, then the report.
         report = expected[next(i for i, line in enumerate(expected) if line.startswith("avatar ")) + 1:]
-        expect(report[-1] == "{'jump': 2}", f"the board tool does not build Jump = 2: {report}")
+        expect(report[-1] == JUMP_TWO, f"the board tool does not build Jump = 2: {report}")
         for key in JUMP_TWO_KEYS:
-            player.key(XDOTOOL_KEY[key], hold=0.05)
-        printed_before = len(player.stdout_lines())
-        player.key("e")
-        player.wait_until(lambda shot: len(player.stdout_lines()) >= printed_before + len(report), 5,
-                          "E prints no evaluation report")
-        expect(player.stdout_lines()[printed_before:] == report,
-               f"E printed {player.stdout_lines()[printed_before:]}, the board tool {report}")
+            game.key(XDOTOOL_KEY[key], hold=0.05)
+        printed_before = len(game.stdout_lines())
+        game.key("e")
+        game.wait_until(lambda shot: len(game.stdout_lines()) >= printed_before + len(report), 5,
+                        "E prints no evaluation report")
+        expect(game.stdout_lines()[printed_before:] == report,
+               f"E printed {game.stdout_lines()[printed_before:]}, the board tool {report}")
         passed("the keys build Jump = 2 and E prints its report")
 
-        player.key("Tab")
-        player.wait_until(lambda shot: opaque_match(shot, art.game_badge, (10, 10)) > 0.98, 5,
-                          "TAB does not return to the game")
-        marks["back"] = player.audio_position()
-        time.sleep(0.5)
-        higher_rise = rise_of_a_jump(player, art.blob_colour)
-        expect(higher_rise > default_rise * 1.5,
-               f"with Jump = 2 the blob rose {higher_rise} pixels, the default jump {default_rise}")
-        passed(f"TAB returns and the jump rises {higher_rise} pixels")
+        game.key("Tab")
+        game.wait_until(art.is_game, 5, "TAB does not return to the game")
+        rise = rise_of_a_jump(game, art.blob_colour)
+        expect(near(rise, higher_rise), f"with Jump = 2 the blob rose {rise} pixels, not about {higher_rise}")
+        passed(f"TAB returns and the jump rises {rise} pixels ({higher_rise} worked out)")
+
+        # Holding right and jumping whenever the blob is stuck, the way that was worked out to
+        # lead to a death: the level scrolls on the way with the blob near the left third, and
+        # the crash screen follows.
+        jumps, dying_level, frames, scrolls = levels.way_to_die(JUMP_TWO)
+        wait_for_rest(game, art.blob_colour)
+        shots = []
+        still_since = [time.monotonic(), None]
+
+        def run_right(shot):
+            now = time.monotonic()
+            if len(shots) < 20 and (not shots or now - shots[-1][0] > 0.2):
+                shots.append((now, shot))
+            if art.is_crash(shot):
+                return True
+            # Stuck: neither the blob nor the level has moved for half a second.
+            box = blob_box(shot, art.blob_colour)
+            looks = None if box is None else (box, pixels(shot.crop((box[2] + 20, 150, WIDTH, HEIGHT)))[::8, ::8])
+            last = still_since[1]
+            if looks is None or last is None or last[0] != looks[0] or not np.array_equal(last[1], looks[1]):
+                still_since[:] = [now, looks]
+            elif now - still_since[0] > 0.5:
+                session.press("Up", hold=0.15, gap=0)
+                still_since[:] = [time.monotonic(), None]
+            return False
+
+        session.xdotool("keydown", "Right")
+        try:
+            game.wait_until(run_right, frames / 60 * 3 + 20,
+                            f"holding right and jumping when stuck does not end on the crash screen "
+                            f"({jumps} jumps, {dying_level}, frame {frames} counted from level 1)")
+        finally:
+            session.xdotool("keyup", "Right")
+        if scrolls:
+            def scrolled(pair):
+                (_, before), (_, after) = pair
+                box = blob_box(after, art.blob_colour)
+                if box is None or not art.is_game(before) or not art.is_game(after):
+                    return False
+                shift, moved_match, still_match = scroll_between(before, after)
+                return shift > 0 and moved_match > 0.9 and moved_match > still_match + 0.05 \
+                    and WIDTH / 6 < (box[0] + box[2]) / 2 < WIDTH / 3 + 100
+            expect(any(scrolled(pair) for pair in zip(shots, shots[1:])),
+                   "holding right, level 1 does not scroll with the blob near the left third")
+            passed("holding right scrolls level 1 with the blob near the left third")
+        else:
+            print("# level 1 does not scroll before the blob dies")
+        passed(f"dying in {dying_level} shows the crash screen")
+
+        game.key("q")
+        game.wait_until(lambda shot: art.is_game(shot) and (box := blob_box(shot, art.blob_colour)) is not None
+                        and box[0] < 400, 5, "a key on the crash screen does not restart the level")
+        passed("a key restarts the level")
 
         # Closing the window ends the game with status 0 and nothing unexpected on standard error.
-        session.xdotool("windowactivate", "--sync", player.window)
+        marks["end"] = audio_position()
+        session.xdotool("windowactivate", "--sync", game.window)
         session.xdotool("key", "alt+F4")
         try:
-            status = player.process.wait(10)
+            status = game.process.wait(10)
         except subprocess.TimeoutExpired:
-            player.process.kill()
             raise Failure("closing the window does not end the game")
         expect(status == 0, f"closing the window ended the game with status {status}")
-        errors = [line for line in player.stderr_path.read_text().splitlines()
+        errors = [line for line in game.stderr_path.read_text().splitlines()
                   if line not in DRIVER_LINES and not line.startswith("CRITICAL:  Writing to file")]
         expect(not errors, "standard error: " + "\n".join(errors))
         passed("closing the window ends the game with status 0 and a clean standard error")
@@ -468,7 +446,7 @@ def play(build, workdir):
     def seconds(start, end):
         return recording[int(start * AUDIO_RATE) * AUDIO_CHANNELS: int(end * AUDIO_RATE) * AUDIO_CHANNELS]
 
-    rms = np.sqrt(np.mean(seconds(marks["menu"], marks["back"]) ** 2))
+    rms = np.sqrt(np.mean(seconds(marks["menu"], marks["end"]) ** 2))
     expect(rms > 50, f"the sound written after start-up is silent (RMS {rms:.1f})")
     passed(f"sound is written (RMS {rms:.0f} of 32768)")
     # Each music change starts its theme from the beginning: the opening of the menu theme is in
@@ -492,11 +470,8 @@ def play(build, workdir):
 
 
 def main():
-    build, _source = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
-    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop"):
-        if shutil.which(tool) is None:
-            print(f"play_test: {tool} is missing; scripts/setup.sh installs it", file=sys.stderr)
-            return 1
+    end_on_terminate()
+    build = Path(sys.argv[1]).resolve()
     with tempfile.TemporaryDirectory(prefix="hotfix-play-") as scratch:
         try:
             checks = play(build, Path(scratch))
