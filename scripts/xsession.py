@@ -169,12 +169,27 @@ class GameWindow:
             self.process = subprocess.Popen([str(game)], cwd=workdir, env=env, stdin=subprocess.DEVNULL,
                                             stdout=out, stderr=err)
         try:
-            self.window = session.find_window(TITLE)
-            session.xdotool("windowactivate", "--sync", self.window)
-            self.box = session.wait_for_geometry(self.window, FRAME_SIZE)
+            self._find_window(seconds=30)
         except BaseException:
             self.end()
             raise
+
+    def _find_window(self, seconds):
+        # The game may put up a first window and replace it while it chooses its way to the
+        # screen: the window that stays is the one that takes the focus.
+        deadline = time.monotonic() + seconds
+        while True:
+            try:
+                self.window = self.x.find_window(TITLE, seconds)
+                self.x.xdotool("windowactivate", "--sync", self.window)
+                self.box = self.x.wait_for_geometry(self.window, FRAME_SIZE)
+                return
+            except RuntimeError:
+                expect(self.process.poll() is None, f"the game ended with status {self.process.returncode}: "
+                       + self.stderr_path.read_text())
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.1)
 
     def __enter__(self):
         return self

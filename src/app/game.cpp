@@ -1,13 +1,42 @@
 #include "app/game.hpp"
 
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
 #include "app/startup.hpp"
 #include "base/display.hpp"
+#include "base/fatal_error.hpp"
 #include "base/frame_clock.hpp"
 #include "base/location_helper.hpp"
 #include "base/media.hpp"
 #include "base/picture.hpp"
+#include "platformer/grid.hpp"
+
+namespace {
+
+// Set only by the screenshot script, so that its pictures of a level change only when the game
+// does; a player never needs it.
+constexpr const char* decoration_seed_variable = "HOTFIX_DECORATION_SEED";
+
+void seed_decorations_from_environment() {
+  const char* text = std::getenv(decoration_seed_variable);
+  if (text == nullptr) return;
+  const std::string_view value(text);
+  std::uint32_t seed = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+  if (value.empty() || error != std::errc{} || end != value.data() + value.size())
+    throw FatalError(std::string(decoration_seed_variable) + " must be a whole number from 0 to 4294967295, not \"" +
+                     std::string(value) + "\"");
+  platformer::seed_decorations(seed);
+}
+
+}  // namespace
 
 int run_game(const GameHooks& hooks) {
+  seed_decorations_from_environment();
   MediaLibraries media;
   load_startup_assets();
   Display display("hotfix");

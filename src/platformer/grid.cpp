@@ -47,10 +47,12 @@ namespace {
 
 // One generator for the whole run, seeded unpredictably once, so every load scatters the
 // clouds and bushes differently.
-int run_random_draw(int low, int high) {
+std::mt19937& run_generator() {
   static std::mt19937 generator{std::random_device{}()};
-  return std::uniform_int_distribution<int>(low, high)(generator);
+  return generator;
 }
+
+int run_random_draw(int low, int high) { return std::uniform_int_distribution<int>(low, high)(run_generator()); }
 
 // The tiles whose turned forms the grass needs, turned once per bake.
 struct TurnedTiles {
@@ -95,6 +97,8 @@ unsigned bits(std::initializer_list<bool> conditions) {
 }
 
 }  // namespace
+
+void seed_decorations(std::uint32_t seed) { run_generator().seed(seed); }
 
 void Grid::bake_textures() { bake_textures(run_random_draw); }
 

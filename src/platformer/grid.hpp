@@ -41,6 +41,10 @@ struct CellRange {
 // A uniform whole number from low to high inclusive.
 using RandomDraw = std::function<int(int low, int high)>;
 
+// Starts the run's random source over from seed, so that the decorations of every later bake
+// come out the same in every run; without it each run scatters them anew.
+void seed_decorations(std::uint32_t seed);
+
 class Grid {
  public:
   // The tiles must outlive the grid: every cell starts as the air tile.

@@ -132,4 +132,13 @@ TEST(NoSoundDevice, BrokenMusicStillStopsTheGameNamingIt) {
   EXPECT_NE(run.error_output.find("Music/Musik/AmbientMenu.wav"), std::string::npos) << run.error_output;
 }
 
+// The decoration seed is for the screenshot script: one it cannot read is refused, named.
+TEST(DecorationSeed, UnreadableSeedStopsTheGameNamingIt) {
+  const GameRun run = run_game_without("", Replacement::None, "HOTFIX_DECORATION_SEED=12x");
+  EXPECT_EQ(run.exit_status, 1) << run.error_output;
+  EXPECT_NE(run.error_output.find("HOTFIX_DECORATION_SEED must be a whole number"), std::string::npos)
+      << run.error_output;
+  EXPECT_NE(run.error_output.find("\"12x\""), std::string::npos) << run.error_output;
+}
+
 }  // namespace

@@ -196,6 +196,25 @@ TEST(Baking, RunGeneratorBakesEveryAirCell) {
   EXPECT_TRUE(decorations(cell(grid, 0, 1)).contains("short_grass.png"));
 }
 
+// Every cell's decorations, row by row, after a bake from the run's own random source.
+std::vector<std::set<std::string_view>> run_decorations() {
+  Grid grid = grid_of_rows(std::vector<std::string>(12, "AAAAAAAAAAAAAAAAAAAA"), marker_tiles());
+  grid.bake_textures();
+  std::vector<std::set<std::string_view>> found;
+  for (const std::vector<Block>& row : grid.grid)
+    for (const Block& block : row) found.push_back(decorations(block));
+  return found;
+}
+
+TEST(Baking, ASeedRepeatsTheRunsDecorations) {
+  seed_decorations(7);
+  const auto first = run_decorations();
+  seed_decorations(7);
+  EXPECT_EQ(run_decorations(), first);
+  seed_decorations(8);
+  EXPECT_NE(run_decorations(), first);
+}
+
 TEST(Baking, SetBlockKeepsTheBakedPicture) {
   Grid grid = baked({"C"});
   grid.set_block(0, 0, BlockType::AIR);
