@@ -5,7 +5,7 @@ set -euo pipefail
 
 hotfix_packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-gfx-dev
+  libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-gfx-dev
   libfontconfig-dev fonts-lato fonts-dejavu-core libasound2-dev
   libmp3lame-dev libsndfile1-dev libebur128-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

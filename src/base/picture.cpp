@@ -1,7 +1,7 @@
 #include "base/picture.hpp"
 
 #include <SDL2_rotozoom.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <array>
 #include <algorithm>
@@ -60,12 +60,25 @@ Picture blank(int width, int height) {
 Picture load_png(const std::filesystem::path& path) {
   const std::string bytes = file_reader::read_file(path, largest_picture_file, "a picture");
   check_png_header(path, bytes);
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = IMG_LoadPNG_RW(source);
-  SDL_RWclose(source);
-  if (loaded == nullptr) throw FatalError("cannot load picture " + path.string() + ": " + IMG_GetError());
-  Picture raw(loaded);
-  return to_display_format(*raw);
+  const auto undecodable = [&](const png_image& image) {
+    return FatalError("cannot load picture " + path.string() + ": " + image.message);
+  };
+  // libpng decodes straight into the display's pixel format, so the picture is never converted
+  // afterwards: a second pass over every pixel of the help pages saved at start-up.
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) throw undecodable(image);
+  image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;  // ARGB8888's bytes
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 32, pixel_format);
+  if (surface == nullptr) {
+    png_image_free(&image);
+    throw FatalError("cannot load picture " + path.string() + ": " + SDL_GetError());
+  }
+  Picture result(surface);
+  // The row stride counts samples, one byte each here.
+  if (png_image_finish_read(&image, nullptr, result->pixels, result->pitch, nullptr) == 0) throw undecodable(image);
+  settle_blending(*result);
+  return result;
 }
 
 Picture load_png_resized(const std::filesystem::path& path, int width, int height) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <zlib.h>
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/fatal_error.hpp"
 #include "support/media_fixture.hpp"
@@ -109,6 +111,46 @@ TEST(Picture, PngRoundTripKeepsColoursAndAlpha) {
   Picture loaded = picture::load_png(path);
   EXPECT_TRUE(same(picture::pixel_at(*loaded, 1, 0), green));
   EXPECT_EQ(picture::pixel_at(*loaded, 1, 1).a, 0);
+}
+
+// The quad's four pixels written in another of PNG's layouts: the picture must come back with
+// the same colours, opaque where the layout has no alpha.
+TEST(Picture, EveryPngLayoutLoadsWithItsColours) {
+  struct Case {
+    const char* name;
+    png_uint_32 format;
+    bool has_alpha;
+  };
+  const std::uint8_t rgba[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 0, 0};
+  for (const Case& c : {Case{"RGBA", PNG_FORMAT_RGBA, true}, Case{"RGB", PNG_FORMAT_RGB, false},
+                        Case{"16-bit RGBA", PNG_FORMAT_LINEAR_RGB_ALPHA, true}, Case{"colour map", PNG_FORMAT_RGBA_COLORMAP, true}}) {
+    // libpng converts the quad into the layout on reading it back from memory.
+    png_image source{};
+    source.version = PNG_IMAGE_VERSION;
+    source.width = 2;
+    source.height = 2;
+    source.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    ASSERT_NE(png_image_write_get_memory_size(source, size, 0, rgba, 0, nullptr), 0) << c.name;
+    std::string encoded(size, '\0');
+    ASSERT_NE(png_image_write_to_memory(&source, encoded.data(), &size, 0, rgba, 0, nullptr), 0) << c.name;
+    png_image layout{};
+    layout.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_memory(&layout, encoded.data(), size), 0) << c.name;
+    layout.format = c.format;
+    std::vector<std::uint8_t> samples(PNG_IMAGE_SIZE(layout));
+    std::vector<png_color> colour_map(PNG_IMAGE_MAXIMUM_COLORMAP_COMPONENTS(c.format));
+    ASSERT_NE(png_image_finish_read(&layout, nullptr, samples.data(), 0, colour_map.data()), 0) << c.name;
+    TempDir dir;
+    const auto path = dir.path() / "layout.png";
+    ASSERT_NE(png_image_write_to_file(&layout, path.c_str(), 0, samples.data(), 0, colour_map.data()), 0) << c.name;
+
+    const Picture loaded = picture::load_png(path);
+    EXPECT_TRUE(same(picture::pixel_at(*loaded, 0, 0), red)) << c.name;
+    EXPECT_TRUE(same(picture::pixel_at(*loaded, 1, 0), green)) << c.name;
+    EXPECT_TRUE(same(picture::pixel_at(*loaded, 0, 1), blue)) << c.name;
+    EXPECT_EQ(picture::pixel_at(*loaded, 1, 1).a, c.has_alpha ? 0 : 255) << c.name;
+  }
 }
 
 TEST(Picture, ResizeTakesTheNearestPixelWithoutSmoothing) {
