@@ -176,6 +176,19 @@ TEST(AssetTree, BadgesAndIconHaveTheirShapes) {
   EXPECT_EQ(close->w, close->h) << "stretched to a square from its width";
 }
 
+// The installed game's menu entry finds its icon at the sizes desktops look for.
+TEST(AssetTree, DesktopIconAtEveryUsualSize) {
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const std::string square = std::to_string(size) + "x" + std::to_string(size);
+    SCOPED_TRACE(square);
+    const Picture icon = load("Icons/hicolor/" + square + "/apps/hotfix.png");
+    EXPECT_EQ(icon->w, size);
+    EXPECT_EQ(icon->h, size);
+    EXPECT_GT(count_clear(*icon), 0) << "the blob on a clear ground";
+    EXPECT_LT(count_clear(*icon), size * size) << "not an empty picture";
+  }
+}
+
 TEST(AssetTree, SkyIsOpaqueAndDecorationsAreCutOut) {
   EXPECT_EQ(count_clear(*load("Textures/Adventure/blocks/air.png")), 0);
   EXPECT_EQ(count_clear(*load("Textures/Adventure/blocks/dirt_block.png")), 0);

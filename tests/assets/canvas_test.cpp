@@ -45,6 +45,38 @@ TEST(Canvas, EnlargingRepeatsEachPixelAsASquare) {
   EXPECT_EQ(big.at(5, 2), red);
 }
 
+TEST(Canvas, ResizingByAWholeFactorIsAsCrispAsEnlarging) {
+  Canvas canvas(2, 2);
+  canvas.set(0, 0, red);
+  canvas.set(1, 1, with_alpha(blue, 100));
+  EXPECT_EQ(canvas.resized(8, 8).pixels(), canvas.enlarged(4).pixels());
+}
+
+TEST(Canvas, ShrinkingAveragesTheCoveredPixelsByTheirOpacity) {
+  Canvas canvas(2, 2);
+  canvas.set(0, 0, red);
+  canvas.set(1, 0, blue);
+  const Rgba both = canvas.resized(1, 1).at(0, 0);
+  EXPECT_EQ(both.a, 128) << "two opaque pixels of four";
+  EXPECT_EQ(both.r, 128) << "clear pixels lend no colour";
+  EXPECT_EQ(both.b, 128);
+  EXPECT_EQ(Canvas(3, 3).resized(2, 2).pixels(), Canvas(2, 2).pixels()) << "clear stays clear";
+}
+
+TEST(Canvas, ASplitPixelGivesEachSideItsShare) {
+  Canvas canvas(2, 1);
+  canvas.set(0, 0, red);
+  canvas.set(1, 0, blue);
+  // Three columns from two: the middle one covers half of each.
+  const Canvas wider = canvas.resized(3, 1);
+  EXPECT_EQ(wider.at(0, 0), red);
+  const Rgba middle = wider.at(1, 0);
+  EXPECT_NEAR(middle.r, 128, 1);
+  EXPECT_NEAR(middle.b, 128, 1);
+  EXPECT_EQ(middle.a, 255);
+  EXPECT_EQ(wider.at(2, 0), blue);
+}
+
 TEST(Canvas, OutlineRingsTheShapeSideOn) {
   Canvas canvas(3, 3);
   canvas.set(1, 1, red);

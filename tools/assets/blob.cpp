@@ -164,8 +164,14 @@ void make(const ArtSources& art, PictureList& out) {
   // Landing: squashed flat and wide.
   add("rozi_short.png", {.half_width = 12, .height = 13, .eyes = Eyes::Squint, .mouth = Mouth::Grin});
 
-  // The window icon: the same blob filling its square.
-  out.push_back({"Textures/Misc/icon.png", draw_pose(p, {.half_width = 14, .height = 27, .bottom = 30})});
+  // The window icon: the same blob filling its square; and that picture at the desktop's icon
+  // sizes, for the installed game's menu entry (outside the game's own data).
+  const Canvas icon = draw_pose(p, {.half_width = 14, .height = 27, .bottom = 30});
+  out.push_back({"Textures/Misc/icon.png", icon});
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const std::string square = std::to_string(size) + "x" + std::to_string(size);
+    out.push_back({std::filesystem::path("Icons/hicolor") / square / "apps/hotfix.png", icon.resized(size, size)});
+  }
 }
 
 }  // namespace blob

@@ -1,6 +1,7 @@
 #pragma once
 // The blob of the platform game (Textures/Adventure/characters), its twelve poses, and the
-// window icon (Textures/Misc/icon.png), its face.
+// window icon (Textures/Misc/icon.png), its face, also drawn at the desktop's usual icon sizes
+// for the installed game's menu entry (Icons/hicolor/<size>x<size>/apps/hotfix.png).
 #include <filesystem>
 
 #include "art_sources.hpp"

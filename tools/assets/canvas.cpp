@@ -130,6 +130,33 @@ Canvas Canvas::enlarged(int factor) const {
   return result;
 }
 
+Canvas Canvas::resized(int width, int height) const {
+  Canvas result(width, height);
+  const double step_x = double(width_) / width, step_y = double(height_) / height;
+  // How much of source cell [i, i + 1) lies in [from, to).
+  const auto overlap = [](int i, double from, double to) { return std::max(0.0, std::min(to, i + 1.0) - std::max(from, double(i))); };
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const double left = x * step_x, right = left + step_x, top = y * step_y, bottom = top + step_y;
+      double weight = 0, alpha = 0, red = 0, green = 0, blue = 0;
+      for (int sy = static_cast<int>(top); sy < height_ && sy < bottom; ++sy)
+        for (int sx = static_cast<int>(left); sx < width_ && sx < right; ++sx) {
+          const double share = overlap(sx, left, right) * overlap(sy, top, bottom);
+          const Rgba pixel = at(sx, sy);
+          const double opaque = share * pixel.a;
+          weight += share;
+          alpha += opaque;
+          red += opaque * pixel.r;
+          green += opaque * pixel.g;
+          blue += opaque * pixel.b;
+        }
+      if (alpha <= 0) continue;
+      const auto channel = [](double value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0))); };
+      result.set(x, y, {channel(red / alpha), channel(green / alpha), channel(blue / alpha), channel(alpha / weight)});
+    }
+  return result;
+}
+
 Canvas Canvas::mirrored() const {
   Canvas result(width_, height_);
   for (int y = 0; y < height_; ++y)

@@ -48,6 +48,10 @@ class Canvas {
   Canvas rimmed(Rgba colour) const;
 
   Canvas enlarged(int factor) const;
+  // Each new pixel the average of the old ones it covers, weighted by how much of each it
+  // covers and by their opacity: whole-number enlargements stay as crisp as enlarged(), other
+  // sizes soften only where a source pixel is split.
+  Canvas resized(int width, int height) const;
   Canvas mirrored() const;
   // A quarter turn counter-clockwise, quarter_turns times.
   Canvas turned_ccw(int quarter_turns) const;
