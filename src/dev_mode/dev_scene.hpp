@@ -49,6 +49,10 @@ class DevScene {
   // The width of the strip right of the board that the rules panel may fill.
   int panel_width(int window_width) const;
 
+  // What one key press does to the avatar and the board (E writes the report), without the
+  // take-back history and the idle timer of update: what the board solver searches with.
+  void handle_key(SDL_Keycode key, std::ostream& report);
+
   DevPlayer player;
   Grid grid;
   GridProcessor processor;
@@ -69,7 +73,6 @@ class DevScene {
   std::vector<BoardState> history;
 
   void lay_starting_puzzle();
-  void handle_key(SDL_Keycode key, std::ostream& report);
   // Takes or lets go of the block on that side, if there is one the avatar may hold.
   bool try_toggle_selection(PlayerDir side);
   void count_idle_frame();

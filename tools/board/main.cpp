@@ -1,67 +1,56 @@
-// hotfix-board [BOARD_FILE] [--keys KEYS]
-//
-// Lays the developer scene's starting puzzle, or the board in BOARD_FILE (6 lines of 9 cells:
-// block names, "." for floor, a trailing "*" for a locked cell, "@" for the avatar's floor
-// cell; without "@" the avatar starts at (1, 2)), feeds the comma-separated KEYS one a frame
-// through the scene's own key handling (W A S D E Up Down Left Right Space Backspace Tab Q), then prints
-// the board, the avatar's state and the board's evaluation report. Exit 0; 1 when the board
-// file cannot be read; 2 for a bad board file, key name or argument.
+// hotfix-board: developer mode's board driven headless by key names, and searched for the presses
+// that make it say a wanted parameter map. The help text below is the usage.
 #include <SDL.h>
 
-#include <algorithm>
-#include <array>
 #include <exception>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "base/file_reader.hpp"
+#include "base/param_map.hpp"
+#include "board_keys.hpp"
+#include "board_solver.hpp"
 #include "dev_mode/board_text.hpp"
 #include "dev_mode/dev_scene.hpp"
 
 namespace {
 
+constexpr int not_found_status = 1;
 constexpr int unreadable_status = 1;
 constexpr int bad_input_status = 2;
 
-constexpr std::array<std::pair<std::string_view, SDL_Keycode>, 13> key_names = {{
-    {"W", SDLK_w},
-    {"A", SDLK_a},
-    {"S", SDLK_s},
-    {"D", SDLK_d},
-    {"E", SDLK_e},
-    {"Up", SDLK_UP},
-    {"Down", SDLK_DOWN},
-    {"Left", SDLK_LEFT},
-    {"Right", SDLK_RIGHT},
-    {"Space", SDLK_SPACE},
-    {"Backspace", SDLK_BACKSPACE},
-    {"Tab", SDLK_TAB},
-    {"Q", SDLK_q},
-}};
+constexpr std::string_view help =
+    "usage: hotfix-board [BOARD_FILE] [--keys KEYS] [--solve MAP]\n"
+    "       hotfix-board --help | --version\n"
+    "\n"
+    "Lays developer mode's starting puzzle, or the board in BOARD_FILE, and drives it with the\n"
+    "developer scene's own keys, headless.\n"
+    "\n"
+    "  BOARD_FILE    6 lines of 9 cells: block names (If, Num_2, Jump...), \".\" for the floor,\n"
+    "                a trailing \"*\" for a locked cell, \"@\" for the avatar's floor cell (without\n"
+    "                one the avatar starts at (1, 2))\n"
+    "  --keys KEYS   press the comma-separated KEYS one a frame: W A S D E Up Down Left Right\n"
+    "                Space Backspace Tab Q; then print the board, the avatar's state and the\n"
+    "                board's evaluation report\n"
+    "  --solve MAP   search the fewest presses (after --keys, if given) that make the board\n"
+    "                evaluate to exactly MAP, e.g. \"{'jump': 2}\", and print them in the --keys\n"
+    "                form, or \"no sequence found\"\n"
+    "  --help        print this help\n"
+    "  --version     print the version\n"
+    "\n"
+    "Exit status:\n"
+    "  0  done (--solve: a sequence found)\n"
+    "  1  the board file cannot be read; --solve: no sequence found (not a proof that there is\n"
+    "     none, unless it says every board was searched)\n"
+    "  2  a bad board file, key name, map or argument\n";
 
 struct BadInput {
   std::string message;
 };
-
-std::vector<SDL_Keycode> parse_keys(std::string_view list) {
-  std::vector<SDL_Keycode> keys;
-  if (list.empty()) return keys;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = list.find(',', start);
-    const std::string_view name = list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-    const auto* found = std::find_if(key_names.begin(), key_names.end(), [&](const auto& entry) { return entry.first == name; });
-    if (found == key_names.end())
-      throw BadInput{"unknown key \"" + std::string(name) + "\"; keys are W A S D E Up Down Left Right Space Backspace Tab Q"};
-    keys.push_back(found->second);
-    if (comma == std::string_view::npos) return keys;
-    start = comma + 1;
-  }
-}
 
 // Far beyond any 6 x 9 board, however wide its spacing; a bigger file (or an endless one such
 // as a device) is refused rather than read until memory runs out.
@@ -85,19 +74,33 @@ void lay_board_file(const std::string& path, dev_mode::DevScene& scene) {
 struct Arguments {
   std::optional<std::string> board_file;
   std::optional<std::string> keys;
+  std::optional<ParamMap> solve;
+  bool help = false;
+  bool version = false;
 };
 
 Arguments parse_arguments(int argc, char** argv) {
   Arguments arguments;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "--keys") {
+    if (argument == "--help" && argc == 2) {
+      arguments.help = true;
+    } else if (argument == "--version" && argc == 2) {
+      arguments.version = true;
+    } else if (argument == "--keys") {
       if (i + 1 >= argc) throw BadInput{"--keys needs a comma-separated list of keys"};
       // A second list would silently replace the first; put every key in one list.
       if (arguments.keys) throw BadInput{"--keys given twice; put every key in one comma-separated list"};
       arguments.keys = argv[++i];
-    } else if (argument.starts_with("--") || arguments.board_file) {
-      throw BadInput{"usage: hotfix-board [BOARD_FILE] [--keys KEYS]"};
+    } else if (argument == "--solve") {
+      if (i + 1 >= argc) throw BadInput{"--solve needs a parameter map, e.g. \"{'jump': 2}\""};
+      if (arguments.solve) throw BadInput{"--solve given twice"};
+      arguments.solve = parse_param_map(argv[++i]);
+      if (!arguments.solve) throw BadInput{"cannot read the parameter map " + std::string(argv[i])};
+    } else if (argument.starts_with("-")) {
+      throw BadInput{"unknown option " + std::string(argument) + " (hotfix-board --help shows the usage)"};
+    } else if (arguments.board_file) {
+      throw BadInput{"one board file at most (hotfix-board --help shows the usage)"};
     } else {
       arguments.board_file = std::string(argument);
     }
@@ -105,13 +108,46 @@ Arguments parse_arguments(int argc, char** argv) {
   return arguments;
 }
 
+int solve(dev_mode::DevScene& scene, const ParamMap& wanted) {
+  const BoardSearchResult result = search_board_keys(scene, wanted, BoardSearchLimits{});
+  if (result.keys) {
+    std::cout << key_list_text(*result.keys) << '\n';
+    std::cerr << "hotfix-board: " << result.keys->size() << " presses, "
+              << (result.fewest ? "the fewest there are" : "found by the guided search; fewer may do") << " ("
+              << result.states << " boards looked at)\n";
+    return 0;
+  }
+  std::cout << "no sequence found\n";
+  std::cerr << "hotfix-board: "
+            << (result.every_board_searched ? "every board the avatar can make was searched"
+                                            : "every sequence of up to " + std::to_string(result.presses_searched) +
+                                                  " presses was tried, then a guided search")
+            << " (" << result.states << " boards looked at)\n";
+  return not_found_status;
+}
+
 int run(int argc, char** argv) {
   const Arguments arguments = parse_arguments(argc, argv);
-  const std::vector<SDL_Keycode> keys = parse_keys(arguments.keys.value_or(""));
+  if (arguments.help) {
+    std::cout << help;
+    return 0;
+  }
+  if (arguments.version) {
+    std::cout << "hotfix-board " << HOTFIX_VERSION << '\n';
+    return 0;
+  }
+  std::vector<SDL_Keycode> keys;
+  try {
+    keys = parse_key_list(arguments.keys.value_or(""));
+  } catch (const BadKeyName& bad) {
+    throw BadInput{bad.what()};
+  }
   dev_mode::DevScene scene(dev_mode::Image_storage{}, dev_mode::AvatarImages{});
   if (arguments.board_file) lay_board_file(*arguments.board_file, scene);
   // With no main loop here, a Tab's "switch" goes nowhere.
-  for (SDL_Keycode key : keys) scene.update(key);
+  std::ostringstream reports;  // E's reports while the keys are pressed
+  for (SDL_Keycode key : keys) scene.update(key, arguments.solve ? reports : std::cout);
+  if (arguments.solve) return solve(scene, *arguments.solve);
 
   const dev_mode::DevPlayer& player = scene.player;
   std::cout << dev_mode::board_text(scene.grid, player) << "avatar " << player.x << ' ' << player.y << " facing "
