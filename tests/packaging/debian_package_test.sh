@@ -33,6 +33,24 @@ if grep -q '^E:' "$scratch/lintian"; then
 fi
 
 dpkg-deb -x "$package" "$scratch/root"
-desktop-file-validate "$scratch"/root/usr/share/applications/*.desktop || status=1
+desktop_file=$(ls "$scratch"/root/usr/share/applications/*.desktop)
+desktop-file-validate "$desktop_file" || status=1
 appstreamcli validate --no-net "$scratch"/root/usr/share/metainfo/*.metainfo.xml || status=1
+# The menu entry starts a program the package holds, shows an icon it holds, and is the one the
+# metadata names.
+program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop_file")
+icon=$(sed -n 's/^Icon=//p' "$desktop_file")
+if [[ -z $program || ! -x $scratch/root/usr/games/$program ]]; then
+  echo "the menu entry starts $program, which the package does not hold in /usr/games" >&2
+  status=1
+fi
+if [[ ! -f $scratch/root/usr/share/icons/hicolor/48x48/apps/$icon.png ]]; then
+  echo "the menu entry shows the icon $icon, which the package does not hold" >&2
+  status=1
+fi
+if ! grep -q "<launchable type=\"desktop-id\">$(basename "$desktop_file")</launchable>" \
+    "$scratch"/root/usr/share/metainfo/*.metainfo.xml; then
+  echo "the AppStream metadata does not name the menu entry $(basename "$desktop_file")" >&2
+  status=1
+fi
 exit $status
