@@ -53,7 +53,7 @@ class Levels:
             script = f"-*{STILL_FRAMES}\n" if level == self.files[0] else ""
             while True:
                 rows, outcome = self.run(level, script + "R*900\n", params)
-                scrolls = scrolls or (level == self.files[0] and max(x for x, *_ in rows) > 384 + 600)
+                scrolls = scrolls or (level == self.files[0] and max(x for x, *_ in rows) > 384 + 300)
                 if outcome == "dead":
                     return jumps, level.stem, frames + len(rows), scrolls
                 if outcome == "win":

@@ -307,20 +307,19 @@ def play(build, workdir):
         run_right_until(game, art.blob_colour, art.is_crash, frames / 60 * 3 + 20,
                         f"holding right and jumping when stuck does not end on the crash screen "
                         f"({jumps} jumps, {dying_level}, frame {frames} counted from level 1)", keep)
-        if scrolls:
-            def scrolled(pair):
-                (_, before), (_, after) = pair
-                box = blob_box(after, art.blob_colour)
-                if box is None or not art.is_game(before) or not art.is_game(after):
-                    return False
-                shift, moved_match, still_match = scroll_between(before, after)
-                return shift > 0 and moved_match > 0.9 and moved_match > still_match + 0.05 \
-                    and WIDTH / 6 < (box[0] + box[2]) / 2 < WIDTH / 3 + 100
-            expect(any(scrolled(pair) for pair in zip(shots, shots[1:])),
-                   "holding right, level 1 does not scroll with the blob near the left third")
-            passed("holding right scrolls level 1 with the blob near the left third")
-        else:
-            print("# level 1 does not scroll before the blob dies")
+        expect(scrolls, "holding right, level 1 kills the blob before the level scrolls: nothing to check it by")
+
+        def scrolled(pair):
+            (_, before), (_, after) = pair
+            box = blob_box(after, art.blob_colour)
+            if box is None or not art.is_game(before) or not art.is_game(after):
+                return False
+            shift, moved_match, still_match = scroll_between(before, after)
+            return shift > 0 and moved_match > 0.9 and moved_match > still_match + 0.05 \
+                and WIDTH / 6 < (box[0] + box[2]) / 2 < WIDTH / 3 + 100
+        expect(any(scrolled(pair) for pair in zip(shots, shots[1:])),
+               "holding right, level 1 does not scroll with the blob near the left third")
+        passed("holding right scrolls level 1 with the blob near the left third")
         passed(f"dying in {dying_level} shows the crash screen")
 
         game.key("q")
