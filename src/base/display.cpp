@@ -171,9 +171,43 @@ void Display::present() {
   SDL_RenderPresent(renderer_);
 }
 
+namespace {
+
+// Whether the window surface can be the frame itself: the frame's size and a 32-bit layout
+// with the frame's colour bytes (its fourth byte unused or alpha).
+bool takes_frame_as_is(const SDL_Surface& screen, const SDL_PixelFormat& frame_format) {
+  const SDL_PixelFormat& format = *screen.format;
+  return screen.w == Display::width && screen.h == Display::height && format.BytesPerPixel == 4 &&
+         format.Rmask == frame_format.Rmask && format.Gmask == frame_format.Gmask && format.Bmask == frame_format.Bmask;
+}
+
+}  // namespace
+
+SDL_Surface& Display::frame() {
+  SDL_Surface* screen = renderer_ == nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+  if (screen == nullptr || !takes_frame_as_is(*screen, *frame_->format)) {
+    frame_in_window_.reset();
+    window_surface_drawn_into_ = nullptr;
+    return *frame_;
+  }
+  if (screen != window_surface_drawn_into_ || !frame_in_window_ || frame_in_window_->pixels != screen->pixels) {
+    frame_in_window_.reset(
+        SDL_CreateRGBSurfaceWithFormatFrom(screen->pixels, width, height, 32, screen->pitch, picture::pixel_format));
+    if (!frame_in_window_) throw FatalError(std::string("cannot draw into the window: ") + SDL_GetError());
+    window_surface_drawn_into_ = screen;
+  }
+  return *frame_in_window_;
+}
+
 void Display::present_to_window_surface() {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (screen == nullptr) throw FatalError(std::string("cannot draw into the window: ") + SDL_GetError());
+  if (frame_in_window_) {
+    // The scenes drew straight into the window. Should its surface have been made anew since
+    // (the window resized), the frame went with the old one and is simply not shown.
+    if (screen == window_surface_drawn_into_ && screen->pixels == frame_in_window_->pixels) SDL_UpdateWindowSurface(window_);
+    return;
+  }
   if (!frame_as_screen_ || frame_as_screen_->format->format != screen->format->format) {
     // A 32-bit screen with the frame's colour layout takes the frame's bytes as they are (its
     // fourth byte is unused), so the copy below is a plain copy or stretch, never a conversion.

@@ -50,7 +50,10 @@ class Display {
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
 
-  SDL_Surface& frame() { return *frame_; }
+  // The picture this frame's scenes draw into. Where the window's surface takes the frame as
+  // it is (the same size and colour layout, no renderer), it is that surface itself, so
+  // presenting copies nothing; it may then change from frame to frame.
+  SDL_Surface& frame();
   void set_icon(const SDL_Surface& icon);
 
   void present();
@@ -79,6 +82,11 @@ class Display {
   SDL_Renderer* renderer_ = nullptr;  // none when frames go to the window surface
   SDL_Texture* texture_ = nullptr;
   Picture frame_;
+  // The window surface's own pixels seen as the frame, while the scenes draw straight into it;
+  // none otherwise. The surface they belong to is remembered so that a window surface made
+  // anew (the window resized) is never mistaken for it.
+  Picture frame_in_window_;
+  const SDL_Surface* window_surface_drawn_into_ = nullptr;
   // The frame's pixels seen in the window surface's format (the same bytes, no copy), made
   // when the surface's format is first met.
   Picture frame_as_screen_;

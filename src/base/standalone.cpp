@@ -10,14 +10,14 @@ int run_standalone(const StandaloneScene& scene, const std::function<void()>& be
     MediaLibraries media;
     before_window();
     Display display(scene.title);
-    SDL_Surface& frame = display.frame();
-    scene.initialize(frame.w, frame.h);
+    scene.initialize(Display::width, Display::height);
     FrameClock clock;
     SDL_Keycode key = 0;
     Input input = display.snapshot();
     for (bool running = true; running;) {
-      if (scene.update) scene.update(key, input, frame.w);
-      scene.draw(frame);
+      if (scene.update) scene.update(key, input, Display::width);
+      // Asked for anew every frame: it may be the window's own surface, made anew on a resize.
+      scene.draw(display.frame());
       key = 0;
       display.present();
       clock.wait();

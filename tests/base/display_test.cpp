@@ -129,6 +129,31 @@ TEST(Display, WithoutAGpuTheFrameGoesStraightIntoTheWindowSurface) {
   if (bar > 0) expect_colour(screen_pixel(display.window(), screen.w / 2, bar - 1), 0, 0, 0);
 }
 
+TEST(Display, AWindowTheFramesSizeIsDrawnIntoStraight) {
+  Display display("hotfix test");
+  SDL_SetWindowSize(display.window(), Display::width, Display::height);
+  SDL_PumpEvents();
+  SDL_Surface& frame = display.frame();
+  ASSERT_EQ(SDL_GetWindowSurface(display.window())->w, Display::width);
+  EXPECT_EQ(frame.pixels, SDL_GetWindowSurface(display.window())->pixels) << "the frame is the window's own pixels";
+  paint_halves(frame);
+  display.present();
+  expect_colour(screen_pixel(display.window(), 0, 0), 0, 255, 0);
+  expect_colour(screen_pixel(display.window(), Display::width / 2 - 1, 450), 255, 0, 0);
+  expect_colour(screen_pixel(display.window(), Display::width / 2, 450), 0, 0, 255);
+
+  // A smaller window: the frame is a picture of its own again, shown scaled.
+  SDL_SetWindowSize(display.window(), Display::width / 2, Display::height / 2);
+  SDL_PumpEvents();
+  SDL_Surface& own = display.frame();
+  EXPECT_EQ(own.w, Display::width);
+  EXPECT_NE(own.pixels, SDL_GetWindowSurface(display.window())->pixels);
+  paint_halves(own);
+  display.present();
+  expect_colour(screen_pixel(display.window(), Display::width / 4 - 1, 200), 255, 0, 0);
+  expect_colour(screen_pixel(display.window(), Display::width / 4, 200), 0, 0, 255);
+}
+
 TEST(Display, SdlRenderDriverForcesTheRenderer) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   {
