@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "base/fatal_error.hpp"
@@ -63,21 +62,12 @@ TEST(Audio, WithoutADeviceTheMixerPlaysSilentlyAndStillDecodesEveryFile) {
   EXPECT_FALSE(audio::silent());
 }
 
-std::string message_of(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const FatalError& error) {
-    return error.what();
-  }
-  return "";
-}
-
 TEST(Audio, OddFilesAreRefusedAtOnceNamingThePath) {
   TempDir dir;
   for (const OddFile& odd : odd_files(dir)) {
     const std::string read_error = "cannot read " + odd.path.string() + ": ";
-    EXPECT_EQ(message_of([&] { audio::load_sound(odd.path); }).rfind(read_error, 0), 0U) << odd.what;
-    EXPECT_EQ(message_of([&] { audio::change_music(odd.path, 0.2); }).rfind(read_error, 0), 0U) << odd.what;
+    EXPECT_EQ(fatal_message([&] { audio::load_sound(odd.path); }).rfind(read_error, 0), 0U) << odd.what;
+    EXPECT_EQ(fatal_message([&] { audio::change_music(odd.path, 0.2); }).rfind(read_error, 0), 0U) << odd.what;
   }
 }
 

@@ -8,7 +8,6 @@
 #include <zlib.h>
 
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,31 +37,22 @@ Picture quad() {
   return p;
 }
 
-std::string message_of(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const FatalError& error) {
-    return error.what();
-  }
-  return "";
-}
-
 TEST(Picture, MissingFileNamesItsPath) {
   TempDir dir;
   const auto path = dir.path() / "Textures" / "nowhere.png";
-  EXPECT_NE(message_of([&] { picture::load_png(path); }).find(path.string()), std::string::npos);
+  EXPECT_NE(fatal_message([&] { picture::load_png(path); }).find(path.string()), std::string::npos);
 }
 
 TEST(Picture, UndecodableFileNamesItsPath) {
   TempDir dir;
   const auto path = dir.write("broken.png", "\x89PNG\r\n\x1a\nthis is not a picture");
-  EXPECT_NE(message_of([&] { picture::load_png(path); }).find(path.string()), std::string::npos);
+  EXPECT_NE(fatal_message([&] { picture::load_png(path); }).find(path.string()), std::string::npos);
 }
 
 TEST(Picture, OddFilesAreRefusedAtOnceNamingThePath) {
   TempDir dir;
   for (const OddFile& odd : odd_files(dir))
-    EXPECT_EQ(message_of([&] { picture::load_png(odd.path); }).rfind("cannot read " + odd.path.string() + ": ", 0), 0U)
+    EXPECT_EQ(fatal_message([&] { picture::load_png(odd.path); }).rfind("cannot read " + odd.path.string() + ": ", 0), 0U)
         << odd.what;
 }
 
@@ -87,21 +77,21 @@ TEST(Picture, APictureDeclaringTooManyPixelsIsRefusedBeforeDecoding) {
   const auto* ihdr = reinterpret_cast<const Bytef*>(bytes.data() + 12);
   put_big_endian(bytes, 29, static_cast<std::uint32_t>(crc32(0, ihdr, 17)));
   std::ofstream(path, std::ios::binary) << bytes;
-  const std::string message = message_of([&] { picture::load_png(path); });
+  const std::string message = fatal_message([&] { picture::load_png(path); });
   EXPECT_EQ(message.rfind("cannot load picture " + path.string() + ": it declares 20000 x 20000 pixels", 0), 0U)
       << message;
 
   put_big_endian(bytes, 16, 2);
   put_big_endian(bytes, 20, picture::largest_picture_side + 1);
   std::ofstream(path, std::ios::binary) << bytes;
-  EXPECT_NE(message_of([&] { picture::load_png(path); }).find("it declares 2 x 4097 pixels"), std::string::npos);
+  EXPECT_NE(fatal_message([&] { picture::load_png(path); }).find("it declares 2 x 4097 pixels"), std::string::npos);
 }
 
 TEST(Picture, OnlyPngIsAPicture) {
   TempDir dir;
   const auto path = dir.path() / "quad.bmp";
   ASSERT_EQ(SDL_SaveBMP(quad().get(), path.c_str()), 0);
-  EXPECT_EQ(message_of([&] { picture::load_png(path); }), "cannot load picture " + path.string() + ": it is not a PNG picture");
+  EXPECT_EQ(fatal_message([&] { picture::load_png(path); }), "cannot load picture " + path.string() + ": it is not a PNG picture");
 }
 
 TEST(Picture, PngRoundTripKeepsColoursAndAlpha) {

@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+#include "base/fatal_error.hpp"
+
 std::vector<OddFile> odd_files(const TempDir& dir) {
   namespace fs = std::filesystem;
   const fs::path folder = dir.path() / "a_folder";
@@ -21,6 +23,15 @@ std::vector<OddFile> odd_files(const TempDir& dir) {
           {"link_to_a_device", link},
           {"read_error", "/proc/self/mem"},
           {"too_large", huge}};
+}
+
+std::string fatal_message(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const FatalError& error) {
+    return error.what();
+  }
+  return "";
 }
 
 void PrintTo(const OddFile& file, std::ostream* out) { *out << file.what << " (" << file.path.string() << ")"; }

@@ -19,14 +19,20 @@
 #include "base/location_helper.hpp"
 #include "base/media.hpp"
 #include "base/picture.hpp"
+#include "avatar.hpp"
+#include "blob.hpp"
 #include "canvas.hpp"
+#include "code_blocks.hpp"
 #include "dev_mode/dev_mode.hpp"
+#include "help_pages.hpp"
 #include "noise.hpp"
 #include "palette.hpp"
 #include "pixel_font.hpp"
 #include "platformer/grid.hpp"
 #include "platformer/platformer.hpp"
+#include "screens.hpp"
 #include "screens/main_menu.hpp"
+#include "terrain.hpp"
 
 using namespace platformer;
 
@@ -172,14 +178,14 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
   const Rgba checker = Sheet::checker_marker, sky = palette["sky"], board = palette["board"];
 
   sheet.heading("PLATFORM GAME TILES (X4)");
-  add_cells(sheet, "Textures/Adventure/blocks",
+  add_cells(sheet, terrain::folder,
             {"air", "cloud1", "cloud2", "cloud3", "dirt_block", "grass", "grass_inner_corner", "grass_outer_corner",
              "platform", "spikes", "Coin", "door", "gbush", "short_grass", "rock", "vexlet"},
             checker);
-  sheet.add("mode_game (x3)", load("Textures/Adventure/blocks/mode_game.png").enlarged(3), sky);
+  sheet.add("mode_game (x3)", load(terrain::folder / "mode_game.png").enlarged(3), sky);
 
   sheet.heading("THE BLOB (X4)");
-  add_cells(sheet, "Textures/Adventure/characters",
+  add_cells(sheet, blob::folder,
             {"Rozi", "rozi_idle1", "rozi_idle2", "rozi_right", "rozi_left", "rozi_long", "rozi_right_long",
              "rozi_left_long", "rozi_fall", "rozi_right_fall", "rozi_left_fall", "rozi_short"},
             sky);
@@ -200,18 +206,18 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
   sheet.add("sample level, decorations boosted", shown(level), sky);
 
   sheet.heading("DEVELOPER BOARD (X4)");
-  add_cells(sheet, "Textures/Dev/blocks",
+  add_cells(sheet, code_blocks::folder,
             {"if_block", "not_block", "speed_block", "jump_block", "x_block", "y_block", "zero_block", "one_block",
              "two_block", "three_block", "four_block", "five_block", "six_block", "seven_block", "eight_block",
              "nine_block", "plus_block", "minus_block", "equal_block", "coin_block", "open_block", "close_block",
              "death_block", "spike_block", "air_block", "rozi_block", "grass_block", "honey_block", "ice_block",
              "key_block", "touch_block", "dev_block", "arrow_right", "locked_overlay", "selected_overlay"},
             board);
-  sheet.add("mode_dev (x3)", load("Textures/Dev/blocks/mode_dev.png").enlarged(3), board);
-  add_cells(sheet, "Textures/Dev/characters", {"nurd", "nurd_right", "nurd_left", "nurd_up", "nurd_down"}, board);
+  sheet.add("mode_dev (x3)", load(code_blocks::folder / "mode_dev.png").enlarged(3), board);
+  add_cells(sheet, avatar::folder, {"nurd", "nurd_right", "nurd_left", "nurd_up", "nurd_down"}, board);
 
   sheet.heading("MENUS");
-  const fs::path misc = "Textures/Misc";
+  const fs::path& misc = screens::misc_folder;
   for (const char* name : {"start_button", "help_button", "quit_button"})
     sheet.add(name, load_resized(misc / (std::string(name) + ".png"), 320, 160), sky);
   const int close_edge = static_cast<int>(load(misc / "X.png").width() * 2.5);
@@ -231,9 +237,11 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
   sheet.add("developer mode: starting puzzle, holding a block", half(frame_of(dev_mode::draw_game)), board);
 
   sheet.heading("FULL WINDOW (HALF SIZE)");
-  for (const char* name : {"main_screen", "help_screen", "help_screen2", "help_screen3", "help_screen4",
-                           "bluescreen_unknown", "the_end"})
-    sheet.add(name, load_resized(misc / (std::string(name) + ".png"), 800, 450), board);
+  std::vector<std::string> full_window = {"main_screen.png"};
+  full_window.insert(full_window.end(), std::begin(help_pages::slide_files), std::end(help_pages::slide_files));
+  full_window.insert(full_window.end(), {"bluescreen_unknown.png", "the_end.png"});
+  for (const std::string& file : full_window)
+    sheet.add(fs::path(file).stem().string(), load_resized(misc / file, 800, 450), board);
   save_png(sheet.finish(palette["ink_soft"]), output);
 }
 

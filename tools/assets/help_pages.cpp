@@ -471,26 +471,19 @@ Canvas help_rules(const ArtSources& art, TtfText& text, const PictureList& out, 
 }
 
 using PageMaker = Canvas (*)(const ArtSources&, TtfText&, const PictureList&, const PageWords&);
-struct PageArt {
-  const char* file;  // the name the game loads the slide by
-  PageMaker make;
-};
-// The slides in the order the game shows them.
-constexpr PageArt page_art[] = {{"help_screen.png", help_goal},
-                                {"help_screen2.png", help_developer},
-                                {"help_screen3.png", help_statements},
-                                {"help_screen4.png", help_rules}};
+// Each slide's maker, in the order of slide_files.
+constexpr PageMaker page_makers[] = {help_goal, help_developer, help_statements, help_rules};
+static_assert(std::size(page_makers) == std::size(slide_files));
 
 }  // namespace
 
 void make(const ArtSources& art, TtfText& text, const HelpText& help, PictureList& out) {
-  const std::size_t slides = std::size(page_art);
+  const std::size_t slides = std::size(slide_files);
   if (help.pages.size() != slides)
     throw std::runtime_error(help.pages.back().where + ": the help text has " + std::to_string(help.pages.size()) +
                              " pages; the game shows " + std::to_string(slides));
   for (std::size_t index = 0; index < slides; ++index)
-    out.push_back({screens::misc_folder / page_art[index].file,
-                   page_art[index].make(art, text, out, {help, help.pages[index]})});
+    out.push_back({screens::misc_folder / slide_files[index], page_makers[index](art, text, out, {help, help.pages[index]})});
 }
 
 }  // namespace help_pages
