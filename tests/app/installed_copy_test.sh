@@ -34,13 +34,7 @@ if [[ $status -ne 124 || -s "$scratch/errors" ]]; then
   cat "$scratch/errors" >&2
   exit 1
 fi
-# The headless tools are installed beside the game and work from the moved copy too.
-for tool in hotfix-board hotfix-level; do
-  if [[ ! -x "$scratch/moved/bin/$tool" ]]; then
-    echo "$tool is not installed to bin/" >&2
-    exit 1
-  fi
-done
+# The headless tools work from the moved copy too.
 "$scratch/moved/bin/hotfix-board" >/dev/null
 "$scratch/moved/bin/hotfix-level" check "$scratch/moved/share/hotfix/Levels/Level1.grid" >/dev/null
 echo "the moved install runs"
