@@ -87,7 +87,7 @@ TEST_F(GameScene, ScriptedRunReachesTheDoorAndKeepsSayingNext) {
 }
 
 TEST_F(GameScene, FallingIntoAPitCrashes) {
-  start(3);  // a pit soon after the start
+  start(1);  // level 1 opens with a pit that a blob only running right falls into
   const Input right = as_input({false, true, false});
   SceneEvent event = SceneEvent::None;
   for (int frame = 0; frame < 600 && event == SceneEvent::None; ++frame) event = update(0, right);
