@@ -127,7 +127,3 @@ Picture render_wrapped(TTF_Font& font, std::string_view text, Colour colour, int
 void FontDeleter::operator()(TTF_Font* font) const noexcept {
   if (fonts::open_fonts().erase(font) != 0) TTF_CloseFont(font);
 }
-
-// fontconfig keeps its caches until the process ends: not a leak of the game's, so the leak
-// checker of a sanitizer build (the tests, the tools, the asset generator) passes over them.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -27,7 +27,7 @@ done
 mv "$scratch/first" "$scratch/moved"
 cd /
 status=0
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   timeout 3 "$scratch/moved/bin/hotfix" </dev/null >/dev/null 2>"$scratch/errors" || status=$?
 if [[ $status -ne 124 || -s "$scratch/errors" ]]; then
   echo "the moved install stopped with status $status:" >&2

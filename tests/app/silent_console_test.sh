@@ -7,7 +7,7 @@ game=$1
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
 status=0
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa ALSA_CARD=hotfix_no_such_card ASAN_OPTIONS=detect_leaks=0 \
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa ALSA_CARD=hotfix_no_such_card \
   timeout 3 "$game" </dev/null >"$output" 2>&1 || status=$?
 if [[ $status -ne 124 || -s "$output" ]]; then
   echo "without a sound card the game stopped with status $status or wrote:" >&2

@@ -29,7 +29,7 @@ for case in "${cases[@]}"; do
   DISPLAY=":$display_number" openbox >/dev/null 2>&1 &
   wm_pid=$!
   sleep 0.5
-  line=$(DISPLAY=":$display_number" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$probe")
+  line=$(DISPLAY=":$display_number" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$probe")
   kill "$wm_pid" "$xvfb_pid" 2>/dev/null || true
   wait "$wm_pid" "$xvfb_pid" 2>/dev/null || true
 
