@@ -77,12 +77,27 @@ std::filesystem::path find_family(std::string_view family) {
   return best;
 }
 
+std::filesystem::path any_face(std::string_view family) {
+  if (FcInit() == FcFalse) return {};
+  std::unique_ptr<FcPattern, PatternDeleter> wanted(FcPatternCreate());
+  FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(std::string(family).c_str()));
+  FcPatternAddBool(wanted.get(), FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+  FcDefaultSubstitute(wanted.get());
+  FcResult result = FcResultNoMatch;
+  std::unique_ptr<FcPattern, PatternDeleter> match(FcFontMatch(nullptr, wanted.get(), &result));
+  FcChar8* file = nullptr;
+  if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return {};
+  return reinterpret_cast<const char*>(file);
+}
+
 std::filesystem::path font_file(std::string_view family) {
   std::filesystem::path file = find_family(family);
   if (file.empty()) file = find_family(stand_in_family);
+  if (file.empty()) file = any_face(family);
   if (file.empty())
-    throw FatalError("no font for \"" + std::string(family) + "\" and no stand-in font (" +
-                     std::string(stand_in_family) + ") installed");
+    throw FatalError("no font to write \"" + std::string(family) +
+                     "\" with: fontconfig finds no font installed (Debian's fonts-lato gives the game its usual face)");
   return file;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // System fonts by family name. Names compare without regard to case, spaces and punctuation,
 // so "Arial Black" and "Arialblack" are one family. When the family is not installed, Lato
-// Black (Debian's fonts-lato) stands in: a heavy sans face that reads well on the game's art.
+// Black (Debian's fonts-lato) stands in: a heavy sans face that reads well on the game's art;
+// without Lato, any face fontconfig offers will do. Only a machine without fonts stops the game.
 #include <SDL_ttf.h>
 
 #include <filesystem>
@@ -27,7 +28,12 @@ std::string family_key(std::string_view family);
 // The file of the heaviest installed face of the family, or an empty path when none is installed.
 std::filesystem::path find_family(std::string_view family);
 
-// The family's heaviest face, else the stand-in's. Throws FatalError when neither exists.
+// fontconfig's own choice of an installed scalable face for the family (its nearest match,
+// which may be any family), or an empty path when no font is installed at all.
+std::filesystem::path any_face(std::string_view family);
+
+// The family's heaviest face, else the stand-in's, else any face fontconfig offers. Throws
+// FatalError only when no font is installed at all.
 std::filesystem::path font_file(std::string_view family);
 
 Font open_font(std::string_view family, int size);

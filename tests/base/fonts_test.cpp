@@ -1,8 +1,12 @@
 #include "base/fonts.hpp"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+
+#include "base/fatal_error.hpp"
 
 namespace {
 
@@ -37,6 +41,47 @@ TEST(Fonts, RendersAntiAliasedTextOnTransparency) {
       if (alpha > 0 && alpha < 255) partly_covered = true;
     }
   EXPECT_TRUE(partly_covered);
+}
+
+// fontconfig's configuration replaced, for one test, by one that knows only the fonts in the
+// given folders (none: a machine without fonts); the machine's own comes back afterwards.
+class OnlyTheseFonts {
+ public:
+  explicit OnlyTheseFonts(std::initializer_list<const char*> folders) : machine_(FcConfigReference(nullptr)) {
+    FcConfig* config = FcConfigCreate();
+    for (const char* folder : folders) FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(folder));
+    FcConfigSetCurrent(config);  // holds its own reference
+    FcConfigDestroy(config);
+  }
+  ~OnlyTheseFonts() {
+    FcConfigSetCurrent(machine_);
+    FcConfigDestroy(machine_);
+  }
+  OnlyTheseFonts(const OnlyTheseFonts&) = delete;
+  OnlyTheseFonts& operator=(const OnlyTheseFonts&) = delete;
+
+ private:
+  FcConfig* machine_;
+};
+
+TEST(Fonts, WithoutTheFamilyOrTheStandInAnyInstalledFaceWillDo) {
+  const OnlyTheseFonts dejavu_only({"/usr/share/fonts/truetype/dejavu"});
+  ASSERT_TRUE(fonts::find_family(fonts::stand_in_family).empty());
+  const auto file = fonts::font_file("Arial Black");
+  EXPECT_NE(file.string().find("DejaVu"), std::string::npos) << file;
+  Font font = fonts::open_font("Arialblack", 46);
+  EXPECT_GT(fonts::render_text(*font, "1/4", Colour{0, 0, 0})->w, 10);
+}
+
+TEST(Fonts, OnlyAMachineWithoutFontsStopsTheGameSayingSo) {
+  const OnlyTheseFonts none({});
+  try {
+    fonts::font_file("Arial Black");
+    ADD_FAILURE() << "a font was found on a machine without fonts";
+  } catch (const FatalError& error) {
+    EXPECT_NE(std::string(error.what()).find("no font"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("Arial Black"), std::string::npos) << error.what();
+  }
 }
 
 }  // namespace
