@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "base/excerpt.hpp"
+
 namespace dev_mode {
 namespace {
 
@@ -28,7 +30,7 @@ Block read_cell(std::string_view word, int line_number) {
     cell.type = *type;
     return cell;
   }
-  throw BoardTextError("line " + std::to_string(line_number) + ": \"" + std::string(word) +
+  throw BoardTextError("line " + std::to_string(line_number) + ": \"" + excerpt(word) +
                        (cell.locked ? "*" : "") + "\" is not a block kind, \".\" or \"@\"");
 }
 

@@ -29,3 +29,12 @@ TEST(BoardText, RejectsWhatIsNotABoard) {
   for (std::string_view text : {"If . Coins", "If .\n.", "@ .\n. @", "@* .", "if .", "", "\n \n"})
     EXPECT_THROW(parse_board(text), BoardTextError) << '"' << text << '"';
 }
+
+TEST(BoardText, MessagesQuoteOnlyTheStartOfAHugeCell) {
+  try {
+    parse_board(". " + std::string(100'000, 'Q') + "\n");
+    FAIL() << "accepted";
+  } catch (const BoardTextError& error) {
+    EXPECT_LT(std::string(error.what()).size(), 200U) << error.what();
+  }
+}

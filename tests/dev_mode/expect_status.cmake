@@ -1,5 +1,6 @@
 # Runs TOOL with the ;-separated ARGUMENTS and fails unless it exits with STATUS (and, when
-# EXPECT_MESSAGE is given, says it on standard error). FIFO and LARGE name a FIFO and a file past
+# EXPECT_MESSAGE is given, says it on standard error, and, when MAX_LENGTH is given, in no more
+# than that many bytes). FIFO and LARGE name a FIFO and a file past
 # every size limit to make first.
 if(FIFO AND NOT EXISTS "${FIFO}")
   execute_process(COMMAND mkfifo "${FIFO}")
@@ -17,6 +18,12 @@ if(EXPECT_MESSAGE)
   string(FIND "${message}" "${EXPECT_MESSAGE}" at)
   if(NOT at EQUAL 0)
     message(FATAL_ERROR "expected the message to start with \"${EXPECT_MESSAGE}\", got: ${message}")
+  endif()
+endif()
+if(MAX_LENGTH)
+  string(LENGTH "${message}" length)
+  if(length GREATER MAX_LENGTH)
+    message(FATAL_ERROR "expected a message of at most ${MAX_LENGTH} bytes, got ${length}")
   endif()
 endif()
 message(STATUS "exit ${actual}: ${message}")

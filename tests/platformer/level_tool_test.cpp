@@ -92,7 +92,9 @@ TEST(LevelTool, CheckReportsEveryFile) {
   const auto missing = (dir.path() / "missing.grid").string();
   const ToolRun run = tool({"check", good, long_column, missing});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, good + ": ok 5 x 3\n" + long_column + ":2:4: the column holds 3 cells, more than the level's height of 2\n" +
+  // Problems go to standard error, as run's do.
+  EXPECT_EQ(run.out, good + ": ok 5 x 3\n");
+  EXPECT_EQ(run.err, long_column + ":2:4: the column holds 3 cells, more than the level's height of 2\n" +
                          "hotfix-level: cannot read " + missing + ": No such file or directory\n");
   EXPECT_EQ(tool({"check", good}).status, 0);
 }
@@ -107,7 +109,8 @@ TEST(LevelTool, CheckSurvivesAnyBytes) {
   for (const std::string& text : texts) {
     const ToolRun run = tool({"check", dir.write("fuzz.grid", text).string()});
     EXPECT_TRUE(run.status == 0 || run.status == 1);
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n') + std::count(run.err.begin(), run.err.end(), '\n'), 1)
+        << run.out << run.err;
   }
 }
 
@@ -236,6 +239,8 @@ TEST(LevelTool, FailuresHaveTheirOwnStatus) {
       {"run", level, "--inputs"},
       {"run", level, "--inputs", dir.write("bad.inputs", "Q\n").string()},
       {"run", level, "--fast"},
+      {"run", level, "--params", "{'vel': 2}", "--params", "{'jump': 2}"},
+      {"run", level, "--frames", "5", "--frames", "6"},
       {"solve", level, "--inputs", "x.inputs"},
       {"solve", level, "--trace"},
       {"solve"},
@@ -247,6 +252,39 @@ TEST(LevelTool, FailuresHaveTheirOwnStatus) {
   }
 }
 
+TEST(LevelTool, AnOptionGivenTwiceIsNamedNotSilentlyReplaced) {
+  TempDir dir;
+  const auto level = dir.write("Level.grid", corridor).string();
+  const ToolRun run = tool({"run", level, "--params", "{'vel': 2}", "--params", "{'jump': 2}"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err.find("hotfix-level: --params given twice"), 0U) << run.err;
+}
+
+TEST(LevelTool, MessagesQuoteOnlyTheStartOfAHugeArgument) {
+  TempDir dir;
+  const auto level = dir.write("Level.grid", corridor).string();
+  const std::string huge(1'000'000, '{');
+  const std::vector<std::vector<std::string>> cases{
+      {"run", level, "--params", huge}, {"run", level, "--frames", huge}, {"run", level, huge}, {huge}};
+  for (const auto& args : cases) {
+    const ToolRun run = tool(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_LT(run.err.size(), 500U) << run.err.substr(0, 200);
+  }
+}
+
+TEST(LevelTool, AScriptOfEndlessFramesStopsAfterAnHourWithoutFrames) {
+  TempDir dir;
+  const auto floor = dir.write("Floor.grid", "3;3\nAAG\nAAG\nAAG\n").string();
+  const auto endless = dir.write("endless.inputs", "-*9223372036854775807\n").string();
+  const ToolRun run = tool({"run", floor, "--inputs", endless});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(last_line(run.out), "running at frame 216000");
+  EXPECT_NE(run.err.find("without --frames a run stops after 216000 (an hour of play)"), std::string::npos) << run.err;
+  EXPECT_EQ(last_line(tool({"run", floor, "--inputs", endless, "--frames", "300000"}).out), "running at frame 300000")
+      << "--frames asks for more";
+}
+
 TEST(LevelTool, FilesThatCannotBeReadAreNamedWithStatusOne) {
   TempDir dir;
   const auto level = dir.write("Level.grid", corridor).string();
@@ -254,7 +292,7 @@ TEST(LevelTool, FilesThatCannotBeReadAreNamedWithStatusOne) {
     const std::string message = "hotfix-level: cannot read " + odd.path.string() + ": ";
     const ToolRun checked = tool({"check", odd.path.string()});
     EXPECT_EQ(checked.status, 1) << odd.what;
-    EXPECT_EQ((checked.out + checked.err).find(message), 0U) << odd.what << ": " << checked.out << checked.err;
+    EXPECT_EQ(checked.err.find(message), 0U) << odd.what << ": " << checked.out << checked.err;
     const ToolRun ran = tool({"run", odd.path.string()});
     EXPECT_EQ(ran.status, 1) << odd.what;
     EXPECT_EQ(ran.err.find(message), 0U) << odd.what << ": " << ran.err;

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "base/excerpt.hpp"
+
 namespace {
 
 constexpr std::array<std::pair<std::string_view, SDL_Keycode>, 13> key_names = {{
@@ -33,7 +35,7 @@ std::vector<SDL_Keycode> parse_key_list(std::string_view list) {
     const std::string_view name = list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     const auto* found = std::find_if(key_names.begin(), key_names.end(), [&](const auto& entry) { return entry.first == name; });
     if (found == key_names.end())
-      throw BadKeyName("unknown key \"" + std::string(name) + "\"; keys are W A S D E Up Down Left Right Space Backspace Tab Q");
+      throw BadKeyName("unknown key \"" + excerpt(name) + "\"; keys are W A S D E Up Down Left Right Space Backspace Tab Q");
     keys.push_back(found->second);
     if (comma == std::string_view::npos) return keys;
     start = comma + 1;

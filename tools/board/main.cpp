@@ -65,6 +65,16 @@ void lay_board_file(const std::string& path, dev_mode::DevScene& scene) {
   } catch (const dev_mode::BoardTextError& error) {
     throw BadInput{path + ": " + error.what()};
   }
+  // The arrow and the two overlays are pictures drawn over cells, never blocks on the board.
+  for (int y = 0; y < layout.height; ++y) {
+    for (int x = 0; x < layout.width; ++x) {
+      const dev_mode::BlockType type = layout.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)].type;
+      if (type == dev_mode::BlockType::Arrow_right || type == dev_mode::BlockType::Locked ||
+          type == dev_mode::BlockType::Selected)
+        throw BadInput{path + ": the cell at (" + std::to_string(x) + ", " + std::to_string(y) + ") holds " +
+                       std::string(dev_mode::block_name(type)) + ", which is a picture only, not a block for the board"};
+    }
+  }
   const dev_mode::Block& stand = scene.grid.block_at(scene.player.x, scene.player.y);
   if (!layout.avatar && stand != dev_mode::Block{})
     throw BadInput{path + ": the avatar's start cell (1, 2) holds " + std::string(dev_mode::block_name(stand.type)) +

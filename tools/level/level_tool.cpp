@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <set>
 
+#include "base/excerpt.hpp"
 #include "base/fatal_error.hpp"
 #include "base/file_reader.hpp"
 #include "base/param_map.hpp"
@@ -20,6 +22,9 @@ using namespace platformer;
 namespace {
 
 constexpr std::int64_t default_frame_limit = 3600;
+// Without --frames a scripted run ends with its inputs, but after an hour of play at the latest:
+// an entry such as R*9223372036854775807 must not keep it going for ever.
+constexpr std::int64_t longest_unasked_run = 60 * 60 * 60;
 constexpr int exit_ok = 0;
 constexpr int exit_failed = 1;
 constexpr int exit_bad_arguments = 2;
@@ -33,7 +38,8 @@ constexpr std::string_view help =
     "\n"
     "Checks level files and plays them headless with the game's own loader and blob.\n"
     "\n"
-    "  check FILE...   read each level file and print \"FILE: ok W x H\" or what is wrong\n"
+    "  check FILE...   read each level file and print \"FILE: ok W x H\", or what is wrong on\n"
+    "                  standard error\n"
     "  run FILE        play the level from its start and print how the run ends:\n"
     "                  \"win at frame N\", \"dead at frame N\" or \"running at frame N\"\n"
     "  solve FILE      search the held keys frame by frame for the fewest frames to the door\n"
@@ -44,8 +50,8 @@ constexpr std::string_view help =
     "  --inputs FILE   the held keys, one line per frame: L, R, J, a mix such as RJ, or - for\n"
     "                  none; KEYS*N holds them N frames; a line =MAP puts MAP in force from\n"
     "                  the next frame on, as leaving developer mode does; # starts a comment\n"
-    "  --frames N      play or search N frames at most (run: as long as the inputs, else 3600;\n"
-    "                  solve: 3600)\n"
+    "  --frames N      play or search N frames at most (run: as long as the inputs but at most\n"
+    "                  an hour of play, 216000, else 3600; solve: 3600)\n"
     "  --trace         run: print every frame: frame x y x_vel y_vel on_ground alive win coins\n"
     "  --help          print this help\n"
     "  --version       print the version\n"
@@ -61,17 +67,18 @@ struct BadArguments {
   std::string message;
 };
 
-int check(const std::vector<std::string>& files, std::ostream& out) {
+// Each good file's size on standard output, each problem on standard error, as run's are.
+int check(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
   int status = exit_ok;
   for (const std::string& file : files) {
     try {
       const LevelLayout layout = read_level_text(read_level_file(file));
       out << file << ": ok " << layout.width << " x " << layout.height << '\n';
     } catch (const LevelFileError& error) {
-      out << level_problem_report(file, error) << '\n';
+      err << level_problem_report(file, error) << '\n';
       status = exit_failed;
     } catch (const FatalError& error) {
-      out << "hotfix-level: " << error.what() << '\n';
+      err << "hotfix-level: " << error.what() << '\n';
       status = exit_failed;
     }
   }
@@ -91,19 +98,22 @@ Options parse_options(const std::vector<std::string>& args, std::initializer_lis
   if (args.size() < 2) throw BadArguments{args[0] + " needs a level file"};
   Options options;
   options.level_file = args[1];
+  std::set<std::string> given;
   for (std::size_t i = 2; i < args.size(); ++i) {
     const std::string& option = args[i];
     if (std::find(allowed.begin(), allowed.end(), option) == allowed.end())
-      throw BadArguments{"unknown option " + option + " for " + args[0]};
+      throw BadArguments{"unknown option " + excerpt(option) + " for " + args[0]};
     if (option == "--trace") {
       options.trace = true;
       continue;
     }
     if (i + 1 == args.size()) throw BadArguments{option + " needs a value"};
+    // A second value would silently replace the first.
+    if (!given.insert(option).second) throw BadArguments{option + " given twice; give it once"};
     const std::string& value = args[++i];
     if (option == "--params") {
       std::optional<ParamMap> param = parse_param_map(value);
-      if (!param) throw BadArguments{"cannot read the parameter map " + value};
+      if (!param) throw BadArguments{"cannot read the parameter map " + excerpt(value)};
       options.param = std::move(*param);
     } else if (option == "--inputs") {
       try {
@@ -115,7 +125,7 @@ Options parse_options(const std::vector<std::string>& args, std::initializer_lis
       std::int64_t frames = 0;
       const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
       if (value.empty() || error != std::errc{} || stop != value.data() + value.size() || frames < 0)
-        throw BadArguments{"--frames needs a whole number of frames, not " + value};
+        throw BadArguments{"--frames needs a whole number of frames, not " + excerpt(value)};
       options.frames = frames;
     }
   }
@@ -137,12 +147,19 @@ struct HeadlessLevel {
   Grid grid{0, 0, tiles};
 };
 
-int run(const Options& options, std::ostream& out) {
+int run(const Options& options, std::ostream& out, std::ostream& err) {
   HeadlessLevel level(options.level_file);
   Player player;
   player.grid = &level.grid;
-  const std::int64_t limit =
-      options.frames ? *options.frames : options.inputs ? options.inputs->frames() : default_frame_limit;
+  std::int64_t limit = default_frame_limit;
+  if (options.frames) {
+    limit = *options.frames;
+  } else if (options.inputs) {
+    limit = std::min(options.inputs->frames(), longest_unasked_run);
+    if (options.inputs->frames() > longest_unasked_run)
+      err << "hotfix-level: the inputs last " << options.inputs->frames() << " frames; without --frames a run stops after "
+          << longest_unasked_run << " (an hour of play)\n";
+  }
   for (std::int64_t frame = 1; frame <= limit; ++frame) {
     if (options.inputs)
       player.update(as_input(options.inputs->keys_at(frame)), options.inputs->map_at(frame, options.param));
@@ -206,11 +223,11 @@ int level_tool_main(const std::vector<std::string>& args, std::ostream& out, std
     if (args.empty()) throw BadArguments{"no command"};
     if (args[0] == "check") {
       if (args.size() == 1) throw BadArguments{"check needs a level file"};
-      return check(std::vector<std::string>(args.begin() + 1, args.end()), out);
+      return check(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
     }
-    if (args[0] == "run") return run(parse_options(args, {"--params", "--inputs", "--frames", "--trace"}), out);
+    if (args[0] == "run") return run(parse_options(args, {"--params", "--inputs", "--frames", "--trace"}), out, err);
     if (args[0] == "solve") return solve(parse_options(args, {"--params", "--frames"}), out);
-    throw BadArguments{(args[0].starts_with("-") ? "unknown option " : "unknown command ") + args[0]};
+    throw BadArguments{(args[0].starts_with("-") ? "unknown option " : "unknown command ") + excerpt(args[0])};
   } catch (const BadArguments& bad) {
     err << "hotfix-level: " << bad.message << " (hotfix-level --help shows the usage)\n";
     return exit_bad_arguments;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
-// args without the program name. Exit status: check 0 when every file is ok, else 1; run 0 for
-// a finished run, 1 when the level cannot be loaded; 2 for bad arguments.
+// args without the program name; results go to out, problems (check's too) to err. Without
+// --frames a scripted run ends with its inputs or after an hour of play, whichever comes first.
+// Exit status: check 0 when every file is ok, else 1; run 0 for a finished run, 1 when the
+// level cannot be loaded; 2 for bad arguments.
 int level_tool_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
