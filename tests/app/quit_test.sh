@@ -23,11 +23,13 @@ if [[ -z $window ]]; then
   cat "$errors" >&2
   exit 1
 fi
-# The centre of Quit in the 1600 x 900 window, held for half a second: the menu acts on the
-# held button, read once a frame.
-xdotool mousemove --window "$window" 1122 530 sleep 0.3 mousedown 1 sleep 0.5 mouseup 1
+# The pointer on the centre of Quit in the 1600 x 900 window, the button held until the game
+# has gone: the menu acts on the held button as read once a frame, and a loaded machine may
+# take its time over a frame.
+xdotool mousemove --window "$window" 1122 530 sleep 0.3 mousedown 1
 status=0
 wait "$game_pid" || status=$?
+xdotool mouseup 1 || true
 if [[ $status -ne 0 || -s $errors ]]; then
   echo "Quit ended the game with status $status and wrote:" >&2
   cat "$errors" >&2
