@@ -94,11 +94,38 @@ SceneEvent Slideshow::update(const Input& input, int window_width) {
   return exit_button.update(input) ? SceneEvent::Exit : SceneEvent::None;
 }
 
+namespace {
+
+// The part of the window that the slides drawn paint over entirely: the one at rest, or the
+// two moving side by side, when every one of them is opaque. Empty when some slide lets the
+// background through.
+SDL_Rect covered_by(const std::vector<const Slide*>& drawn) {
+  SDL_Rect covered{0, 0, 0, 0};
+  for (const Slide* slide : drawn) {
+    if (!picture::copied_whole(*slide->image)) return SDL_Rect{0, 0, 0, 0};
+    const SDL_Rect area{slide->x, slide->y, slide->image->w, slide->image->h};
+    if (covered.w == 0) {
+      covered = area;
+      continue;
+    }
+    // Side by side at one height and touching or overlapping, they cover their union.
+    if (area.y != covered.y || area.h != covered.h || area.x > covered.x + covered.w || covered.x > area.x + area.w)
+      return SDL_Rect{0, 0, 0, 0};
+    SDL_UnionRect(&covered, &area, &covered);
+  }
+  return covered;
+}
+
+}  // namespace
+
 void Slideshow::draw(SDL_Surface& window) const {
-  picture::fill(window, WHITE);
   const Slide& current = slides[slide_index];
-  if (current.x != 0) slides[last_slide_index].draw(window);
-  current.draw(window);
+  std::vector<const Slide*> drawn;
+  if (current.x != 0) drawn.push_back(&slides[last_slide_index]);
+  drawn.push_back(&current);
+  // White only where the slides leave the window uncovered: they paint over the rest.
+  picture::fill_around(window, covered_by(drawn), WHITE);
+  for (const Slide* slide : drawn) slide->draw(window);
   exit_button.draw(window);
   if (slide_position_text)
     picture::draw(window, *slide_position_text, 2 * button_screen_offset, button_screen_offset);

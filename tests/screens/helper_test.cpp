@@ -7,6 +7,7 @@
 #include "base/cursor.hpp"
 #include "base/fonts.hpp"
 #include "menu_pictures.hpp"
+#include "support/reference_drawing.hpp"
 
 namespace {
 
@@ -198,6 +199,50 @@ TEST_F(HelperTest, DrawsBothMovingSlidesThenTheXAndTheCounter) {
     for (int x = 20; x < 20 + show.slide_position_text->w && !counter_seen; ++x)
       counter_seen = has_colour(*window, x, y, Colour{255, 255, 255});
   EXPECT_TRUE(counter_seen);
+}
+
+// Today's straightforward frame: white, the moving slides (or the one at rest) blended, then
+// the X and the counter as the slideshow draws them.
+Picture straightforward_frame(const helper::Slideshow& show, int width, int height) {
+  Picture frame = picture::blank(width, height);
+  picture::fill(*frame, Colour{255, 255, 255});
+  const helper::Slide& current = show.slides[show.slide_index];
+  if (current.x != 0) {
+    const helper::Slide& outgoing = show.slides[show.last_slide_index];
+    reference::draw_blended(*frame, *outgoing.image, outgoing.x, outgoing.y);
+  }
+  reference::draw_blended(*frame, *current.image, current.x, current.y);
+  show.exit_button.draw(*frame);
+  reference::draw_blended(*frame, *show.slide_position_text, 20, 10);
+  return frame;
+}
+
+// Every frame of paging to the end and back, with opaque slides, with a slide that lets the
+// background through, and in a window narrower than the slides were made for.
+TEST(HelperDrawing, EveryFrameIsTheStraightforwardDrawingToThePixel) {
+  const Font font = fonts::open_font("Arialblack", 46);
+  struct Case {
+    const char* name;
+    bool see_through_slide;
+    int window_width;
+  };
+  for (const Case& c : {Case{"opaque slides", false, 1600}, Case{"a see-through slide", true, 1600},
+                        Case{"a narrower window", false, 1200}}) {
+    helper::Pictures pictures = made_up_pictures();
+    if (c.see_through_slide) {
+      SDL_Rect hole{2, 2, 4, 4};
+      SDL_FillRect(pictures.images[1].get(), &hole, SDL_MapRGBA(pictures.images[1]->format, 0, 0, 0, 0));
+    }
+    helper::Slideshow show{pictures, *font, 1600, 900};
+    Picture window = picture::blank(c.window_width, 900);
+    for (int frame = 0; frame < 300; ++frame) {
+      show.update(frame < 150 ? right_held : left_held, c.window_width);
+      if (frame % 7 != 0) continue;  // every offset of a change comes round, at a seventh of the cost
+      show.draw(*window);
+      ASSERT_TRUE(reference::same_pixels(*straightforward_frame(show, c.window_width, 900), *window))
+          << c.name << ", frame " << frame;
+    }
+  }
 }
 
 TEST_F(HelperTest, AtRestOnlyTheCurrentSlideIsDrawn) {
