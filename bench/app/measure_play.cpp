@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
 
   std::printf("way to the screen: %s%s\n", presenter.c_str(), fullscreen ? ", full screen" : ", window");
   std::printf("frames: %d\n", frames);
-  std::printf("start-up to first frame: %.0f ms\n", startup_ms);
+  std::printf("start-up to first frame: %.0f ms (process CPU until then: %.0f ms)\n", startup_ms, cpu_at_first_frame);
   std::printf("process CPU per frame: %.2f ms\n", cpu_per_frame);
   std::printf("frame interval off 1/60 s: median %.2f ms, 99th percentile %.2f ms\n", percentile(distances, 0.5),
               percentile(distances, 0.99));
