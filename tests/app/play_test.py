@@ -35,14 +35,11 @@ LOGO_AT, LOGO_SIZE = (1360, 695), (200, 200)
 DEV_BACKGROUND = (44, 47, 63)
 BOARD_LEFT, BOARD_CELLS, CELL = 80, (9, 6), 128
 
-# The starting puzzle of developer mode turned into "Jump = 2" in row 1: the If goes to the left
-# edge, the Jump up beside the top locked Equal, the Num_0 and the Num_1 are pushed out of the
-# way and the Num_2 of the top row is slid along and pulled down next to the Equal.
-JUMP_TWO_KEYS = ["Up", "A", "Up", "D", "S", "Right", "W", "W", "Right", "S", "S", "D", "D", "D", "W", "W",
-                 "D", "W", "D", "S", "D", "Up", "A", "A", "A", "S", "Up"]
+# The committed presses that turn developer mode's starting puzzle into "Jump = 2".
+JUMP_TWO_KEYS = (Path(__file__).resolve().parents[1] / "dev_mode" / "maps" / "jump2.keys").read_text().strip().split(",")
 JUMP_TWO = "{'jump': 2}"
 XDOTOOL_KEY = {"Up": "Up", "Down": "Down", "Left": "Left", "Right": "Right", "Space": "space",
-               "W": "w", "A": "a", "S": "s", "D": "d", "E": "e"}
+               "Backspace": "BackSpace", "W": "w", "A": "a", "S": "s", "D": "d", "E": "e"}
 
 # SDL's disk audio driver announces itself on standard error; the test chose that driver.
 DRIVER_LINES = {"CRITICAL: You are using the SDL disk i/o audio driver!"}
