@@ -135,19 +135,21 @@ def scroll_between(before, after):
 
 def rise_of_a_jump(window, colour):
     """How many pixels the blob's base rises in one jump from rest, seen in screenshots of the
-    strip of screen the blob jumps in."""
+    strip of screen the blob jumps in. The jump key stays down until the blob is seen rising (a
+    slow frame must not miss a short press of a held key), which is long before it lands."""
     resting = wait_for_rest(window, colour)
     left = max(0, resting[0] - 64)
     strip = (window.box[0] + left, window.box[1], 256, HEIGHT)
     window.x.xdotool("keydown", "w")
-    start, highest = time.monotonic(), resting[3]
+    held, highest, start = True, resting[3], time.monotonic()
     try:
-        while time.monotonic() - start < 3:
-            if time.monotonic() - start > 0.15:
-                window.x.xdotool("keyup", "w")
+        while time.monotonic() - start < 10:
             box = blob_box(window.x.grab(strip), colour, left)
             if box is not None:
                 highest = min(highest, box[3])
+                if held and highest < resting[3] - 40:
+                    window.x.xdotool("keyup", "w")
+                    held = False
                 if box[3] == resting[3] and highest < resting[3] - 60:
                     break  # landed again
     finally:
@@ -231,7 +233,14 @@ def play(build, workdir):
         below_counter = (0, 100, WIDTH, HEIGHT)
         game.wait_until(lambda shot: match_fraction(shot.crop(below_counter), art.slides[0].crop(below_counter)) > 0.98,
                         5, "the first help page is not shown in the window")
-        game.key("Right")
+        # Held until the slides move, however slow a frame: a short press could fall between two.
+        session.xdotool("keydown", "Right")
+        try:
+            game.wait_until(lambda shot: match_fraction(shot.crop(below_counter),
+                                                        art.slides[0].crop(below_counter)) < 0.9,
+                            5, "the right arrow does not move the help page")
+        finally:
+            session.xdotool("keyup", "Right")
         game.wait_until(lambda shot: match_fraction(shot.crop(below_counter), art.slides[1].crop(below_counter)) > 0.98,
                         5, "the right arrow does not slide to the second help page")
         passed("the right arrow slides to the second help page")
@@ -275,7 +284,8 @@ def play(build, workdir):
         report = expected[next(i for i, line in enumerate(expected) if line.startswith("avatar ")) + 1:]
         expect(report[-1] == JUMP_TWO, f"the board tool does not build Jump = 2: {report}")
         for key in JUMP_TWO_KEYS:
-            game.key(XDOTOOL_KEY[key], hold=0.05)
+            # Apart by more than a slow frame: two presses in one frame would count as the later.
+            session.press(XDOTOOL_KEY[key], hold=0.05, gap=0.25)
         printed_before = len(game.stdout_lines())
         game.key("e")
         game.wait_until(lambda shot: len(game.stdout_lines()) >= printed_before + len(report), 5,
