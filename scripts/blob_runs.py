@@ -76,16 +76,21 @@ def script_frames(script):
     return sum(int(line.split("*")[1]) if "*" in line else 1 for line in script.split())
 
 
-def wait_for_rest(window, colour, seconds=5):
-    """The blob's box once its base has stayed put for a fifth of a second (it breathes when
-    idle, but its base stays on the ground)."""
+# Longer than any frame of a game slowed down by a loaded machine, so that "nothing moved for
+# this long" means the blob is really at rest (or really stuck), not that no frame came.
+STILL_SECONDS = 0.6
+
+
+def wait_for_rest(window, colour, seconds=10):
+    """The blob's box once its base has stayed put for STILL_SECONDS (it breathes when idle,
+    but its base stays on the ground)."""
     seen = []
 
     def resting(shot):
         box = blob_box(shot, colour)
         seen.append((time.monotonic(), box))
-        recent = [b for t, b in seen if t > seen[-1][0] - 0.2]
-        return box is not None and seen[0][0] < seen[-1][0] - 0.2 and all(
+        recent = [b for t, b in seen if t > seen[-1][0] - STILL_SECONDS]
+        return box is not None and seen[0][0] < seen[-1][0] - STILL_SECONDS and all(
             b is not None and b[3] == box[3] and abs(b[0] - box[0]) <= 4 for b in recent)
 
     window.wait_until(resting, seconds, "the blob does not come to rest")
@@ -94,7 +99,7 @@ def wait_for_rest(window, colour, seconds=5):
 
 def run_right_until(window, colour, done, seconds, message, on_shot=None):
     """Holds right, jumping once each time the blob is stuck (neither it nor the level has moved
-    for half a second), until done(screenshot) holds: the way Levels.way_to_die works out."""
+    for twice STILL_SECONDS), until done(screenshot) holds: the way Levels.way_to_die works out."""
     still_since, looks_before = time.monotonic(), None
 
     def step(shot):
@@ -109,7 +114,7 @@ def run_right_until(window, colour, done, seconds, message, on_shot=None):
         if looks is None or looks_before is None or looks_before[0] != looks[0] \
                 or not np.array_equal(looks_before[1], looks[1]):
             still_since, looks_before = now, looks
-        elif now - still_since > 0.5:
+        elif now - still_since > 2 * STILL_SECONDS:
             window.x.press("Up", hold=0.15, gap=0)
             still_since, looks_before = time.monotonic(), None
         return False

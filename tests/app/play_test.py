@@ -141,10 +141,11 @@ def rise_of_a_jump(window, colour):
     left = max(0, resting[0] - 64)
     strip = (window.box[0] + left, window.box[1], 256, HEIGHT)
     window.x.xdotool("keydown", "w")
-    held, highest, start = True, resting[3], time.monotonic()
+    held, highest, start, seen = True, resting[3], time.monotonic(), []
     try:
-        while time.monotonic() - start < 10:
+        while time.monotonic() - start < 20:
             box = blob_box(window.x.grab(strip), colour, left)
+            seen.append(None if box is None else box[3])
             if box is not None:
                 highest = min(highest, box[3])
                 if held and highest < resting[3] - 40:
@@ -154,6 +155,8 @@ def rise_of_a_jump(window, colour):
                     break  # landed again
     finally:
         window.x.xdotool("keyup", "w")
+    expect(highest < resting[3], f"the blob does not jump: at rest its base is at y = {resting[3]}; in "
+           f"{len(seen)} screenshots in {time.monotonic() - start:.1f} s it was at {sorted(set(seen), key=str)}")
     return resting[3] - highest
 
 
