@@ -13,7 +13,7 @@ hotfix_packages=(
   # the game played in a real window: X server, renderer, window manager, input, screenshots
   xvfb libgl1-mesa-dri openbox xdotool x11-utils python3 python3-pil python3-numpy
   # the Debian package and its checks
-  dpkg-dev file fakeroot lintian desktop-file-utils appstream
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
