@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
 #include "input_script.hpp"
 #include "level_tool.hpp"
+#include "support/map_names.hpp"
 #include "support/media_fixture.hpp"
 #include "support/odd_files.hpp"
 
@@ -181,21 +184,35 @@ TEST(LevelTool, RunChangesTheMapWhereTheScriptSays) {
 // A wall of three cells: higher than the blob jumps with the default physics.
 const std::string tall_wall = "6;5\nAAAAG\nAAAAG\nAGGGG\nAAAAG\nAAADG\nAAAAG\n";
 
+// A block on the floor halfway to the door: no way round it but over it.
+const std::string step = "5;3\nAAG\nAAG\nAGG\nAAG\nADG\n";
+
 TEST(LevelTool, SolvePrintsAWinningScript) {
+  struct Case {
+    const char* name;
+    std::string level;
+    std::string params;
+    bool jumps;
+  };
+  const Case cases[] = {{"corridor", corridor, "{}", false},
+                        {"step", step, "{}", true},
+                        {"tall wall with jump 2", tall_wall, "{'jump': 2}", true}};
   TempDir dir;
-  for (const auto& [level_text, params] :
-       {std::pair{corridor, std::string("{}")}, std::pair{tall_wall, std::string("{'jump': 2}")}}) {
-    const auto level = dir.write("Level.grid", level_text).string();
-    const ToolRun solved = tool({"solve", level, "--params", params});
+  for (const Case& tried : cases) {
+    SCOPED_TRACE(tried.name);
+    const auto level = dir.write("Level.grid", tried.level).string();
+    const ToolRun solved = tool({"solve", level, "--params", tried.params});
     ASSERT_EQ(solved.status, 0) << solved.out << solved.err;
-    const std::string frames = solved.out.substr(0, solved.out.find('\n'));
-    ASSERT_EQ(frames.rfind("# hotfix-level solve: win at frame ", 0), 0u) << solved.out;
+    const std::string header = solved.out.substr(0, solved.out.find('\n'));
+    ASSERT_EQ(header.rfind("# hotfix-level solve: win at frame ", 0), 0u) << solved.out;
+    const InputScript script = InputScript::parse(solved.out);
+    const bool jumps = std::any_of(script.runs().begin(), script.runs().end(), [](const KeyRun& run) { return run.keys.jump; });
+    EXPECT_EQ(jumps, tried.jumps) << solved.out;
     // The script carries its map, so it replays without --params.
-    EXPECT_EQ(solved.out.find("={") != std::string::npos, params != "{}") << solved.out;
-    const auto script = dir.write("solution.inputs", solved.out).string();
-    const ToolRun replayed = tool({"run", level, "--inputs", script});
-    const std::string win_frame = frames.substr(std::string("# hotfix-level solve: win at frame ").size());
-    EXPECT_EQ(last_line(replayed.out), "win at frame " + win_frame.substr(0, win_frame.find(',')));
+    EXPECT_EQ(script.map_changes().size(), tried.params == "{}" ? 0u : 1u) << solved.out;
+    const ToolRun replayed = tool({"run", level, "--inputs", dir.write("solution.inputs", solved.out).string()});
+    EXPECT_EQ(last_line(replayed.out), "win at frame " + std::to_string(script.frames()));
+    EXPECT_NE(header.find("win at frame " + std::to_string(script.frames()) + ","), std::string::npos) << header;
   }
 }
 
@@ -330,6 +347,35 @@ TEST_P(StarterLevel, IsWonByItsScript) {
   const ToolRun run = tool({"run", level, "--inputs", std::string(HOTFIX_LEVEL_SCRIPTS_DIR) + "/" + name + ".inputs"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(last_line(run.out).rfind("win at frame ", 0), 0u) << last_line(run.out);
+}
+
+InputScript winning_script(int level_number) {
+  const std::string path = std::string(HOTFIX_LEVEL_SCRIPTS_DIR) + "/Level" + std::to_string(level_number) + ".inputs";
+  std::ifstream file(path);
+  return InputScript::parse(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+}
+
+// A minute of play: no level of the campaign is that long.
+constexpr int proof_frames = 3600;
+
+TEST_P(StarterLevel, NeedsTheBoardWhereItsScriptChangesTheRules) {
+  if (winning_script(GetParam()).map_changes().empty()) GTEST_SKIP() << "won with the rules the game starts with";
+  const ToolRun proof = tool({"solve", level_file(GetParam()), "--frames", std::to_string(proof_frames)});
+  EXPECT_EQ(proof.out, "no solution within " + std::to_string(proof_frames) + " frames\n")
+      << "the level can be finished without developer mode";
+  EXPECT_EQ(proof.status, 1);
+}
+
+TEST_P(StarterLevel, EveryMapItsScriptUsesCanBeMadeOnTheBoard) {
+  const InputScript script = winning_script(GetParam());
+  for (const MapChange& change : script.map_changes()) {
+    if (change.map.empty()) continue;  // the starting puzzle's own map
+    const std::optional<std::string> name = map_file_name(change.map);
+    ASSERT_TRUE(name) << to_text(change.map) << ": no board makes a map with other entries than whole numbers";
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::string(HOTFIX_MAP_PROOFS_DIR) + "/" + *name + ".keys"))
+        << to_text(change.map) << " needs its key sequence in tests/dev_mode/maps/" << *name
+        << ".keys (hotfix-board --solve finds one)";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelTool, StarterLevel, testing::ValuesIn(shipped_levels()));

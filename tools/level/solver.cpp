@@ -118,59 +118,325 @@ bool finished(const Player& player) { return player.alive && player.win; }
 
 constexpr std::uint32_t unreachable = std::numeric_limits<std::uint32_t>::max();
 
-// Every place the free-step blob reaches within the budget, with its fewest frames to the door.
+// The free-step blob: the game's blob, except that in every frame it may take any horizontal
+// step its run factor allows, whatever its speed. Every real run is one of its runs, so where
+// it cannot go within a budget, no keys can take the blob.
+//
+// Its state is its place (x, and the rise: height, vertical speed and footing). Where a frame
+// takes it depends on x only through the columns its hitbox spans there, so the outcome of a
+// frame is worked out once, with the game's own update, for each rise and each stretch of x
+// with the same columns.
+class FreeStepWorld {
+ public:
+  // A frame's end for a blob whose step ends in a stretch: whether the step is blocked there
+  // (the blob then stays where it was), and how the frame ends if it is not.
+  struct Outcome {
+    bool blocked = false;
+    bool alive = true;
+    bool finished = false;
+    std::uint32_t rise = 0;  // while alive and not finished
+  };
+
+  FreeStepWorld(const Grid& level, const ParamMap& param)
+      : level_(level), param_(param), largest_step_(::largest_step(param)),
+        first_x_(-Player::hitbox_side_inset),
+        last_x_(std::int64_t{level.width} * block_size - block_size + Player::hitbox_side_inset) {
+    rise_of(Rise{0, bits(0), false});  // the start, rise 0
+    for (std::int64_t x = first_x_; x <= last_x_; ++x) {
+      if (x == first_x_ || columns(x) != columns(x - 1)) stretch_starts_.push_back(x);
+      stretch_of_.push_back(static_cast<std::uint32_t>(stretch_starts_.size() - 1));
+    }
+    stretch_starts_.push_back(last_x_ + 1);
+  }
+
+  // x from the world's left edge to its right edge, for the hitbox.
+  std::int64_t first_x() const { return first_x_; }
+  std::int64_t last_x() const { return last_x_; }
+  std::int64_t largest_step() const { return largest_step_; }
+  std::size_t stretches() const { return stretch_starts_.size() - 1; }
+  std::uint32_t stretch_of(std::int64_t x) const { return stretch_of_[static_cast<std::size_t>(x - first_x_)]; }
+  std::int64_t stretch_start(std::size_t stretch) const { return stretch_starts_[stretch]; }
+  std::size_t rises() const { return rises_.size(); }
+  bool on_ground(std::uint32_t rise) const { return rises_[rise].on_ground; }
+
+  // The rise of a blob at that height, speed and footing, if the free-step blob has had it.
+  std::optional<std::uint32_t> find_rise(std::int64_t y, double y_vel, bool on_ground) const {
+    const auto found = rise_index_.find({y, bits(y_vel), on_ground});
+    if (found == rise_index_.end()) return std::nullopt;
+    return found->second;
+  }
+
+  const Outcome& outcome(std::uint32_t rise, std::uint32_t stretch, bool jump) {
+    std::vector<std::optional<Outcome>>& known = outcomes_[rise];
+    if (known.empty()) known.resize(2 * stretches());
+    std::optional<Outcome>& found = known[2 * stretch + (jump ? 1 : 0)];
+    if (!found) found = work_out(rise, stretch_starts_[stretch], jump);
+    return *found;
+  }
+
+ private:
+  struct Rise {
+    std::int64_t y;
+    std::uint64_t y_vel;  // the bits of the double, compared exactly
+    bool on_ground;
+    friend bool operator==(const Rise&, const Rise&) = default;
+  };
+  struct RiseHash {
+    std::size_t operator()(const Rise& rise) const {
+      return mix(mix(mix(0, static_cast<std::uint64_t>(rise.y)), rise.y_vel), rise.on_ground);
+    }
+  };
+
+  // The first and last column the hitbox overlaps with its picture at x.
+  static std::pair<std::int64_t, std::int64_t> columns(std::int64_t x) {
+    const auto column = [](std::int64_t pixel) { return pixel >= 0 ? pixel / block_size : (pixel + 1) / block_size - 1; };
+    return {column(x + Player::hitbox_side_inset), column(x + block_size - Player::hitbox_side_inset - 1)};
+  }
+
+  std::uint32_t rise_of(const Rise& rise) {
+    const auto [found, added] = rise_index_.emplace(rise, static_cast<std::uint32_t>(rises_.size()));
+    if (added) {
+      rises_.push_back(rise);
+      outcomes_.emplace_back();
+    }
+    return found->second;
+  }
+
+  // The game's update of a blob at x whose speed moves it by nothing: the same frame as for
+  // any blob whose step ends there. A step of nothing is blocked exactly where any step ending
+  // there would be, and a blocked step stops the blob's speed dead.
+  Outcome work_out(std::uint32_t rise_index, std::int64_t x, bool jump) {
+    const Rise rise = rises_[rise_index];
+    constexpr double creeping_speed = 0.5;  // under a pixel a frame after the friction
+    Player player;
+    player.x = x;
+    player.y = rise.y;
+    std::memcpy(&player.y_vel, &rise.y_vel, sizeof player.y_vel);
+    player.on_ground = rise.on_ground;
+    player.x_vel = creeping_speed / Player::SLIDE;
+    level_.update(player, as_input({false, false, jump}), param_);
+    Outcome outcome;
+    outcome.blocked = player.x_vel == 0;
+    outcome.alive = player.alive;
+    outcome.finished = finished(player);
+    if (outcome.alive && !outcome.finished) outcome.rise = rise_of({player.y, bits(player.y_vel), player.on_ground});
+    return outcome;
+  }
+
+  SearchedLevel level_;
+  const ParamMap& param_;
+  std::int64_t largest_step_;
+  std::int64_t first_x_;
+  std::int64_t last_x_;
+  std::vector<std::int64_t> stretch_starts_;  // and one past the last x
+  std::vector<std::uint32_t> stretch_of_;     // for each x from first_x_
+  std::vector<Rise> rises_;
+  std::unordered_map<Rise, std::uint32_t, RiseHash> rise_index_;
+  std::vector<std::vector<std::optional<Outcome>>> outcomes_;  // by rise, then stretch and jump
+};
+
+// Positions along the world, one bit for each x from its left edge.
+class Positions {
+ public:
+  explicit Positions(std::size_t count) : words_((count + 63) / 64, 0), count_(count) {}
+
+  bool empty() const {
+    return std::all_of(words_.begin(), words_.end(), [](std::uint64_t word) { return word == 0; });
+  }
+  void set(std::size_t at) { words_[at / 64] |= std::uint64_t{1} << (at % 64); }
+
+  // Every position within distance of one of these, inside the world.
+  Positions widened(std::int64_t distance) const {
+    Positions wide = *this;
+    // Widening by a and then by b widens by a + b, so doublings reach far in a few passes.
+    for (std::int64_t reach = 0, by = 1; reach < distance; reach += by, by *= 2) {
+      by = std::min(by, distance - reach);
+      const Positions before = wide;
+      wide.or_shifted(before, static_cast<std::size_t>(by), true);
+      wide.or_shifted(before, static_cast<std::size_t>(by), false);
+    }
+    return wide;
+  }
+
+  // These positions from first to end (exclusive).
+  Positions only(std::size_t first, std::size_t end) const {
+    Positions part(count_);
+    for (std::size_t word = first / 64; word < words_.size() && word * 64 < end; ++word)
+      part.words_[word] = words_[word] & range_mask(word, first, end);
+    return part;
+  }
+  bool any(std::size_t first, std::size_t end) const {
+    for (std::size_t word = first / 64; word < words_.size() && word * 64 < end; ++word)
+      if (words_[word] & range_mask(word, first, end)) return true;
+    return false;
+  }
+
+  Positions& operator|=(const Positions& other) {
+    for (std::size_t word = 0; word < words_.size(); ++word) words_[word] |= other.words_[word];
+    return *this;
+  }
+
+  // Adds other's positions and gives those that were new.
+  Positions add(const Positions& other) {
+    Positions added(count_);
+    for (std::size_t word = 0; word < words_.size(); ++word) {
+      added.words_[word] = other.words_[word] & ~words_[word];
+      words_[word] |= other.words_[word];
+    }
+    return added;
+  }
+
+ private:
+  // The bits of the word that lie from first to end.
+  static std::uint64_t range_mask(std::size_t word, std::size_t first, std::size_t end) {
+    const std::size_t low = std::max(first, word * 64) - word * 64;
+    const std::size_t high = std::min(end, word * 64 + 64) - word * 64;
+    const std::uint64_t below_high = high == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << high) - 1;
+    return below_high & ~((std::uint64_t{1} << low) - 1);
+  }
+
+  // Adds source's positions moved by `by` towards the right end, or towards the left end.
+  void or_shifted(const Positions& source, std::size_t by, bool rightwards) {
+    const std::size_t whole = by / 64;
+    const std::size_t bits = by % 64;
+    const std::size_t count = words_.size();
+    for (std::size_t word = 0; word < count; ++word) {
+      std::uint64_t moved = 0;
+      if (rightwards) {
+        if (word >= whole) moved = source.words_[word - whole] << bits;
+        if (bits && word >= whole + 1) moved |= source.words_[word - whole - 1] >> (64 - bits);
+      } else {
+        if (word + whole < count) moved = source.words_[word + whole] >> bits;
+        if (bits && word + whole + 1 < count) moved |= source.words_[word + whole + 1] << (64 - bits);
+      }
+      words_[word] |= moved;
+    }
+    words_.back() &= range_mask(count - 1, 0, count_);
+  }
+
+  std::vector<std::uint64_t> words_;
+  std::size_t count_;
+};
+
+// The fewest frames in which the free-step blob finishes the level from its start, if it can
+// within the frames: breadth first over its places, every place seen exactly once.
+std::optional<std::int64_t> free_step_finish(FreeStepWorld& world, std::int64_t frames) {
+  const auto count = static_cast<std::size_t>(world.last_x() - world.first_x() + 1);
+  const auto index_of = [&](std::int64_t x) { return static_cast<std::size_t>(x - world.first_x()); };
+  std::vector<Positions> seen;     // by rise
+  std::vector<Positions> fresh;    // reached first in the last frame, by rise
+  std::vector<std::uint32_t> frontier{0};
+  seen.emplace_back(count).set(index_of(0));
+  fresh.push_back(seen[0]);
+  for (std::int64_t frame = 1; frame <= frames && !frontier.empty(); ++frame) {
+    std::vector<std::uint32_t> touched;
+    std::vector<Positions> arriving;  // by the index of its rise in touched
+    std::unordered_map<std::uint32_t, std::size_t> arriving_at;
+    for (const std::uint32_t rise : frontier) {
+      const Positions from = std::move(fresh[rise]);
+      fresh[rise] = Positions(count);
+      Positions reach = from.widened(world.largest_step());
+      reach |= from;
+      for (std::size_t stretch = 0; stretch < world.stretches(); ++stretch) {
+        const std::size_t first = index_of(world.stretch_start(stretch));
+        const std::size_t end = index_of(world.stretch_start(stretch + 1));
+        if (!reach.any(first, end)) continue;
+        for (const bool jump : {false, true}) {
+          if (jump && !world.on_ground(rise)) continue;  // the jump key is read only on the ground
+          const FreeStepWorld::Outcome outcome = world.outcome(rise, static_cast<std::uint32_t>(stretch), jump);
+          // A blocked step leaves the blob where it was: only the places it had here go on.
+          const Positions& starts = outcome.blocked ? from : reach;
+          if (!outcome.alive || !starts.any(first, end)) continue;
+          if (outcome.finished) return frame;
+          const auto [slot, added] = arriving_at.emplace(outcome.rise, arriving.size());
+          if (added) {
+            touched.push_back(outcome.rise);
+            arriving.emplace_back(count);
+          }
+          arriving[slot->second] |= starts.only(first, end);
+        }
+      }
+    }
+    frontier.clear();
+    for (std::size_t at = 0; at < touched.size(); ++at) {
+      const std::uint32_t rise = touched[at];
+      while (seen.size() <= rise) {
+        seen.emplace_back(count);
+        fresh.emplace_back(count);
+      }
+      Positions added = seen[rise].add(arriving[at]);
+      if (added.empty()) continue;
+      fresh[rise] = std::move(added);
+      frontier.push_back(rise);
+    }
+  }
+  return std::nullopt;
+}
+
+// Every place the free-step blob reaches within the frames, with its fewest frames to the
+// door: a lower bound on the frames any real blob there needs.
 class FreeStepMap {
  public:
-  FreeStepMap(SearchedLevel& level, const ParamMap& param, std::int64_t frames) {
-    const std::int64_t step_limit = largest_step(param);
-    std::vector<std::uint32_t> successors;   // of every place, in order; finish for a win
+  FreeStepMap(FreeStepWorld& world, std::int64_t frames) : world_(world) {
+    std::vector<std::uint32_t> successors;  // of every place, in order; finish for a win
     std::vector<std::size_t> first_successor{0};
-    std::vector<Motion> places{Motion{}};
-    index_.emplace(place_of(Motion{}), 0);
+    places_.push_back({0, 0});
+    index_.emplace(key_of({0, 0}), 0);
     std::size_t depth_begin = 0;
-    for (std::int64_t frame = 1; frame <= frames && depth_begin < places.size(); ++frame) {
-      const std::size_t depth_end = places.size();
+    for (std::int64_t frame = 1; frame <= frames && depth_begin < places_.size(); ++frame) {
+      const std::size_t depth_end = places_.size();
       for (std::size_t at = depth_begin; at < depth_end; ++at) {
-        const Motion from = places[at];
-        for (bool jump : {false, true}) {
-          if (jump && !from.on_ground) continue;  // the jump key is read only on the ground
-          for (std::int64_t step = -step_limit; step <= step_limit; ++step) {
-            Player player = player_at(from);
-            // A speed that, after this frame's friction, moves exactly step pixels.
-            const double target = step == 0 ? 0 : static_cast<double>(step) + (step > 0 ? 0.5 : -0.5);
-            player.x_vel = target / Player::SLIDE;
-            level.update(player, as_input({false, false, jump}), param);
-            if (finished(player)) {
+        const FreePlace from = places_[at];
+        for (const bool jump : {false, true}) {
+          if (jump && !world.on_ground(from.rise)) continue;
+          for (std::int64_t step = -world.largest_step(); step <= world.largest_step(); ++step) {
+            std::int64_t x = from.x + step;
+            const bool inside = x >= world.first_x() && x <= world.last_x();
+            const FreeStepWorld::Outcome* outcome = inside ? &world.outcome(from.rise, world.stretch_of(x), jump) : nullptr;
+            if (!outcome || outcome->blocked) {
+              x = from.x;  // blocked: the blob stays where it was
+              outcome = &world.outcome(from.rise, world.stretch_of(x), jump);
+            }
+            if (!outcome->alive) continue;
+            if (outcome->finished) {
               successors.push_back(finish);
-              if (!bound_) bound_ = frame;
               continue;
             }
-            if (!player.alive) continue;
-            const Motion motion = motion_of(player);
-            const auto [found, added] = index_.emplace(place_of(motion), places.size());
-            if (added) places.push_back(motion);
-            successors.push_back(static_cast<std::uint32_t>(found->second));
+            const FreePlace to{x, outcome->rise};
+            const auto [found, added] = index_.emplace(key_of(to), static_cast<std::uint32_t>(places_.size()));
+            if (added) places_.push_back(to);
+            successors.push_back(found->second);
           }
         }
         first_successor.push_back(successors.size());
       }
       depth_begin = depth_end;
     }
-    first_successor.resize(places.size() + 1, successors.size());
+    first_successor.resize(places_.size() + 1, successors.size());
     frames_to_door_ = frames_to_door(successors, first_successor);
   }
 
-  std::optional<std::int64_t> bound() const { return bound_; }
-  std::size_t size() const { return index_.size(); }
+  std::size_t size() const { return places_.size(); }
 
-  // The fewest frames from place to the door, or unreachable.
-  std::uint32_t frames_to_door(const Place& place) const {
-    const auto found = index_.find(place);
+  // The fewest frames from the motion's place to the door, or unreachable.
+  std::uint32_t frames_to_door(const Motion& motion) const {
+    const std::optional<std::uint32_t> rise = world_.find_rise(motion.y, motion.y_vel, motion.on_ground);
+    if (!rise) return unreachable;
+    const auto found = index_.find(key_of({motion.x, *rise}));
     return found == index_.end() ? unreachable : frames_to_door_[found->second];
   }
 
  private:
   static constexpr std::uint32_t finish = unreachable;
+
+  struct FreePlace {
+    std::int64_t x;
+    std::uint32_t rise;
+  };
+
+  std::uint64_t key_of(const FreePlace& place) const {
+    return std::uint64_t{place.rise} << 32 | static_cast<std::uint64_t>(place.x - world_.first_x());
+  }
 
   // Breadth first backwards from the winning frames.
   static std::vector<std::uint32_t> frames_to_door(const std::vector<std::uint32_t>& successors,
@@ -204,11 +470,13 @@ class FreeStepMap {
       }
     }
     return distance;
+
   }
 
-  std::unordered_map<Place, std::size_t, PlaceHash> index_;
+  const FreeStepWorld& world_;
+  std::vector<FreePlace> places_;
+  std::unordered_map<std::uint64_t, std::uint32_t> index_;
   std::vector<std::uint32_t> frames_to_door_;
-  std::optional<std::int64_t> bound_;
 };
 
 // The fewest frames in which the blob can cover the distance to the nearest door, running
@@ -305,7 +573,7 @@ std::optional<std::vector<KeyRun>> key_search(const Grid& level, SearchedLevel& 
                                               SolveResult& result) {
   RunBound run_bound(level, param, limits.frames);
   const auto frames_to_door = [&](const Motion& motion) {
-    const std::uint32_t free_step = free_steps.frames_to_door(place_of(motion));
+    const std::uint32_t free_step = free_steps.frames_to_door(motion);
     return free_step == unreachable ? unreachable : std::max(free_step, run_bound.frames_to_door(motion));
   };
   std::vector<KeptState> states{{Motion{}, 0, 0, 0}};
@@ -352,11 +620,18 @@ std::optional<std::vector<KeyRun>> key_search(const Grid& level, SearchedLevel& 
 }  // namespace
 
 SolveResult solve_level(const Grid& level, const ParamMap& param, const SolveLimits& limits) {
-  SearchedLevel searched(level);
   SolveResult result;
-  const FreeStepMap free_steps(searched, param, limits.frames);
-  result.bound = free_steps.bound();
+  FreeStepWorld world(level, param);
+  result.bound = free_step_finish(world, limits.frames);
+  if (!result.bound) return result;
+  const FreeStepMap free_steps(world, limits.frames);
   result.bound_states = free_steps.size();
-  if (result.bound) result.keys = key_search(level, searched, free_steps, param, limits, result);
+  SearchedLevel searched(level);
+  result.keys = key_search(level, searched, free_steps, param, limits, result);
   return result;
+}
+
+std::optional<std::int64_t> fewest_frames_bound(const Grid& level, const ParamMap& param, std::int64_t frames) {
+  FreeStepWorld world(level, param);
+  return free_step_finish(world, frames);
 }

@@ -1,18 +1,18 @@
 #pragma once
 // Searches for the keys that finish a level, with the game's own update of the blob.
 //
-// Two searches, each deduplicated exactly over what it keeps:
-// - the bound, breadth first: a blob that may take any horizontal step its run factor allows
-//   in every frame, whatever its speed (everything else is the game's update). Every real run
-//   is one of its runs, so when it cannot reach the door within the budget, no keys can: a
-//   proof. Its frames to the door, from every state it reaches, bound every real run from
-//   there from below.
-// - the keys, best first under that bound (A*): the real blob driven by the held keys (none,
-//   left, right, each with or without jump), keeping one state for each position, vertical
-//   speed, footing and horizontal speed rounded down to a sixteenth of a pixel per frame.
-//   Keeping every exact speed is out of reach: three choices a frame give about three times
-//   as many distinct speeds every frame. Its answer is a real run, replayed by the game's
-//   update; it is proven shortest when it takes as many frames as the bound allows.
+// - The proof: a free-step blob that may take any horizontal step its run factor allows in
+//   every frame, whatever its speed, and otherwise moves as the game moves the blob. Every real
+//   run is one of its runs, so when it cannot finish the level within the frames, no keys can.
+//   It is searched breadth first over its places (x, height, vertical speed, footing), each
+//   kept exactly once, so its frames to the door bound every real run's from below.
+// - The keys: best first (A*) under that bound, the real blob driven by the held keys (none,
+//   left, right, each with or without jump; left and right together cancel out), keeping one
+//   state for each place and horizontal speed rounded down to a sixteenth of a pixel per frame.
+//   Keeping every exact speed is out of reach: from rest the blob has 3, 9, 27... distinct
+//   states after 1, 2, 3... frames, about 26 million after 16 frames, where a level takes
+//   hundreds. Its answer is a real run, replayed by the game's update; it is the shortest when
+//   it takes as many frames as the bound.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -22,12 +22,12 @@
 #include "platformer/grid.hpp"
 
 struct SolveLimits {
-  std::int64_t frames = 3600;       // a minute of play
-  std::size_t states = 5'000'000;   // the key search gives up here (about 300 MB)
+  std::int64_t frames = 3600;      // a minute of play
+  std::size_t states = 5'000'000;  // the key search gives up here (about 300 MB)
 };
 
 struct SolveResult {
-  // The fewest frames in which the free-step blob reaches the door; none: it cannot.
+  // The fewest frames in which the free-step blob finishes; none: no keys finish the level.
   std::optional<std::int64_t> bound;
   // A winning run found by the key search, and whether it gave up at its state limit.
   std::optional<std::vector<KeyRun>> keys;
@@ -38,3 +38,8 @@ struct SolveResult {
 
 // The blob starts at rest at the level's top-left corner, as at the start of the level.
 SolveResult solve_level(const platformer::Grid& level, const ParamMap& param, const SolveLimits& limits);
+
+// The proof alone: the free-step blob's fewest frames to the door, none when no keys can
+// finish the level within the frames.
+std::optional<std::int64_t> fewest_frames_bound(const platformer::Grid& level, const ParamMap& param,
+                                                std::int64_t frames);
