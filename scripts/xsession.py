@@ -41,10 +41,11 @@ def end_on_terminate():
 class XSession:
     """Xvfb on the first free display, openbox managing it; ended by close()."""
 
-    def __init__(self):
+    def __init__(self, screen_size=SCREEN_SIZE):
         self._processes = []
+        self.screen_size = screen_size
         read_end, write_end = os.pipe()
-        width, height = SCREEN_SIZE
+        width, height = screen_size
         server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

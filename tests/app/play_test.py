@@ -19,6 +19,7 @@ import wave
 from pathlib import Path
 
 import numpy as np
+from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from blob_runs import Levels, run_right_until, wait_for_rest  # noqa: E402
@@ -377,6 +378,23 @@ def play(build, workdir):
     expect(likeness["TAB", "developer"] > 0.9 and likeness["TAB", "menu"] < 0.5,
            "the sound after TAB into developer mode is not the developer theme's opening")
     passed("the music changes with the mode: the menu theme from start-up, the developer theme after TAB")
+
+    # On a taller screen full screen keeps the picture's shape: scaled to the full width, with
+    # black bars above and below.
+    taller = (1920, 1200)
+    with XSession(taller) as session, GameWindow(session, prefix / "bin" / "hotfix", somewhere,
+                                                 {"SDL_AUDIODRIVER": "dummy"}) as game:
+        game.hover(800, 200)
+        game.wait_until(art.is_menu, 15, "the main menu does not appear on the taller screen")
+        session.press("F11")
+        session.wait_for_geometry(game.window, taller)
+        game.box = (0, 0) + taller
+        bar = (taller[1] - SCREEN_SIZE[1]) // 2
+        kept = Image.new("RGB", taller)
+        kept.paste(resized(art.menu(), SCREEN_SIZE).convert("RGB"), (0, bar))
+        game.wait_until(lambda shot: match_fraction(shot, kept) > 0.97, 5,
+                        "on a 1920 x 1200 screen full screen does not show the menu 1920 x 1080 between black bars")
+    passed("on a taller screen full screen keeps the picture's shape, with black bars")
     return checks
 
 
