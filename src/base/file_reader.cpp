@@ -81,4 +81,10 @@ std::string read_file(const std::filesystem::path& path, std::size_t limit, std:
   return text;
 }
 
+std::string_view without_byte_order_mark(std::string_view text) {
+  constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
+  if (text.starts_with(utf8_byte_order_mark)) text.remove_prefix(utf8_byte_order_mark.size());
+  return text;
+}
+
 }  // namespace file_reader

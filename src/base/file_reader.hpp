@@ -22,6 +22,9 @@ class ReadError : public FatalError {
 // The whole file. kind names the file in the too-large reason ("a level file").
 std::string read_file(const std::filesystem::path& path, std::size_t limit, std::string_view kind);
 
+// A text file's words without the invisible UTF-8 byte-order mark some editors put first.
+std::string_view without_byte_order_mark(std::string_view text);
+
 // "1 MiB", "64 KiB", "100 bytes": the limits as messages show them.
 std::string size_text(std::size_t bytes);
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "base/excerpt.hpp"
+#include "base/file_reader.hpp"
 
 namespace dev_mode {
 namespace {
@@ -45,6 +46,7 @@ std::string cell_text(const Grid& grid, const DevPlayer& player, int x, int y) {
 }  // namespace
 
 BoardLayout parse_board(std::string_view text) {
+  text = file_reader::without_byte_order_mark(text);
   BoardLayout layout;
   // Any line-end convention: "\r\n" and a lone "\r" end a line as "\n" does, so messages
   // count lines as an editor shows them.

@@ -14,7 +14,6 @@ namespace platformer {
 namespace {
 
 constexpr std::string_view white_space = " \t\v\f";
-constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 
 std::vector<std::string_view> split_lines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -73,8 +72,7 @@ LevelFileError::LevelFileError(int line_number, int column_number, const std::st
     : std::runtime_error(what), line(line_number), column(column_number), problem(what) {}
 
 LevelLayout read_level_text(std::string_view text) {
-  // Some editors start a UTF-8 file with an invisible byte-order mark; it is not part of the header.
-  if (text.starts_with(utf8_byte_order_mark)) text.remove_prefix(utf8_byte_order_mark.size());
+  text = file_reader::without_byte_order_mark(text);  // not part of the header
   const std::vector<std::string_view> lines = split_lines(text);
   if (lines.empty()) throw LevelFileError(1, 0, "the file is empty; it must start with the header \"W;H\"");
 

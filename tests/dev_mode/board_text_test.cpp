@@ -38,3 +38,7 @@ TEST(BoardText, MessagesQuoteOnlyTheStartOfAHugeCell) {
     EXPECT_LT(std::string(error.what()).size(), 200U) << error.what();
   }
 }
+
+TEST(BoardText, AByteOrderMarkBeforeTheFirstCellIsNotPartOfIt) {
+  EXPECT_EQ(TestBoard("\xEF\xBB\xBF" "Equal* .\n@ No\n").text(), TestBoard("Equal* .\n@ No\n").text());
+}

@@ -46,6 +46,10 @@ TEST(InputScript, ReadsKeysAndCounts) {
   EXPECT_EQ(script.keys_at(8), HeldKeys{}) << "no key once the script has run out";
 }
 
+TEST(InputScript, AByteOrderMarkBeforeTheFirstLineIsNotPartOfIt) {
+  EXPECT_EQ(InputScript::parse("\xEF\xBB\xBF" "R*2\n").runs(), InputScript::parse("R*2\n").runs());
+}
+
 TEST(InputScript, RejectsMalformedEntriesByLine) {
   for (const char* bad : {"X", "R*0", "R*", "*3", "R*two", "r", "R*-1", "R J"}) {
     try {

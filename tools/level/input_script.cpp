@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/excerpt.hpp"
+#include "base/file_reader.hpp"
 #include "platformer/world_rect.hpp"
 
 using platformer::saturating_add;
@@ -49,6 +50,7 @@ KeyRun parse_keys(std::string_view entry, int line_number) {
 }  // namespace
 
 InputScript InputScript::parse(std::string_view text) {
+  text = file_reader::without_byte_order_mark(text);
   InputScript script;
   int line_number = 0;
   while (!text.empty()) {
