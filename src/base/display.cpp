@@ -228,8 +228,7 @@ void Display::present_to_window_surface() {
                                       {0, place.y + place.h, screen->w, screen->h - place.y - place.h}}};
   for (const SDL_Rect& bar : bars)
     if (bar.w > 0 && bar.h > 0) SDL_FillRect(screen, &bar, SDL_MapRGB(screen->format, 0, 0, 0));
-  // Same format and size: rows copied; another size: SDL's nearest-pixel stretch.
-  SDL_BlitScaled(frame_as_screen_.get(), nullptr, screen, &place);
+  picture::stretch(*screen, place, *frame_as_screen_);
   // A frame that does not reach the screen (the window being resized) is simply not shown.
   SDL_UpdateWindowSurface(window_);
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/fatal_error.hpp"
 #include "base/file_reader.hpp"
@@ -185,6 +186,43 @@ void draw_row(SDL_Surface& target, std::span<const SDL_Surface* const> pictures,
       std::copy_n(source_row + static_cast<std::ptrdiff_t>(from - left) * 4, static_cast<std::size_t>(to - from) * 4,
                   target_row + static_cast<std::ptrdiff_t>(from) * 4);
     }
+  }
+}
+
+void stretch(SDL_Surface& target, const SDL_Rect& place, const SDL_Surface& source) {
+  const bool inside = place.x >= 0 && place.y >= 0 && place.w > 0 && place.h > 0 && place.x + place.w <= target.w &&
+                      place.y + place.h <= target.h;
+  if (!inside || source.format->format != target.format->format || source.format->BytesPerPixel != 4 ||
+      source.w <= 0 || source.h <= 0) {
+    SDL_Rect clipped = place;
+    SDL_BlitScaled(mutable_source(source), nullptr, &target, &clipped);
+    return;
+  }
+  // Each target pixel takes the source pixel under its centre, in 16.16 fixed point as SDL's
+  // own stretch does; the columns are worked out once, and a target row that takes the same
+  // source row as the one above it is a copy of it.
+  const auto sources = [](int source_length, int target_length) {
+    const auto step = static_cast<std::uint32_t>((static_cast<std::uint64_t>(source_length) << 16) / static_cast<std::uint64_t>(target_length));
+    std::vector<int> taken(static_cast<std::size_t>(target_length));
+    std::uint32_t position = step / 2;
+    for (int& index : taken) {
+      index = std::min(static_cast<int>(position >> 16), source_length - 1);
+      position += step;
+    }
+    return taken;
+  };
+  const std::vector<int> columns = sources(source.w, place.w), rows = sources(source.h, place.h);
+  const std::size_t row_bytes = static_cast<std::size_t>(place.w) * 4;
+  for (int y = 0; y < place.h; ++y) {
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + static_cast<std::ptrdiff_t>(place.y + y) * target.pitch) + place.x;
+    if (y > 0 && rows[static_cast<std::size_t>(y)] == rows[static_cast<std::size_t>(y) - 1]) {
+      std::memcpy(out, reinterpret_cast<const Uint8*>(out) - target.pitch, row_bytes);
+      continue;
+    }
+    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source.pixels) + static_cast<std::ptrdiff_t>(rows[static_cast<std::size_t>(y)]) * source.pitch);
+    if (place.w == source.w) std::memcpy(out, in, row_bytes);
+    else
+      for (int x = 0; x < place.w; ++x) out[x] = in[columns[static_cast<std::size_t>(x)]];
   }
 }
 

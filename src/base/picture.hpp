@@ -73,6 +73,11 @@ void draw(SDL_Surface& target, const SDL_Surface& source, int x, int y);
 // the target in order instead of picture by picture.
 void draw_row(SDL_Surface& target, std::span<const SDL_Surface* const> pictures, int x, int y, int spacing);
 
+// Source stretched nearest-pixel over place in target, replacing what is there (no blending):
+// every target pixel takes the source pixel under its centre, as SDL's own stretch picks them.
+// Fastest with both in one 32-bit format; any other pair goes through SDL's stretch.
+void stretch(SDL_Surface& target, const SDL_Rect& place, const SDL_Surface& source);
+
 // Opaque fills, within the target's clip rectangle: the whole target, or all of it but a hole.
 void fill(SDL_Surface& target, Colour colour);
 void fill_around(SDL_Surface& target, const SDL_Rect& hole, Colour colour);

@@ -272,6 +272,28 @@ TEST(Picture, ARowOfPicturesIsDrawnAsEachInTurnWouldBe) {
   }
 }
 
+TEST(Picture, StretchPicksThePixelsSdlsOwnStretchPicks) {
+  struct Case {
+    int source_w, source_h;
+    SDL_Rect place;
+    int target_w, target_h;
+  };
+  // Full screen at 1920 x 1080 and at 1366 x 768 with bars, shrunk, odd sizes, the same size.
+  for (const Case& c : {Case{160, 90, {0, 0, 192, 108}, 192, 108}, Case{160, 90, {0, 2, 137, 77}, 137, 80},
+                        Case{160, 90, {3, 0, 80, 45}, 90, 45}, Case{13, 7, {1, 1, 31, 19}, 33, 21},
+                        Case{13, 7, {0, 0, 13, 7}, 13, 7}}) {
+    const Picture source = opaque_noise(c.source_w, c.source_h);
+    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
+    Picture fast = opaque_noise(c.target_w, c.target_h);
+    Picture by_sdl = picture::copy_of(*fast);
+    picture::stretch(*fast, c.place, *source);
+    SDL_Rect place = c.place;
+    ASSERT_EQ(SDL_BlitScaled(source.get(), nullptr, by_sdl.get(), &place), 0);
+    EXPECT_TRUE(reference::same_pixels(*by_sdl, *fast))
+        << c.source_w << "x" << c.source_h << " onto " << c.place.w << "x" << c.place.h;
+  }
+}
+
 TEST(Picture, FillAroundLeavesTheHoleAlone) {
   for (const SDL_Rect hole : {SDL_Rect{3, 2, 4, 3}, SDL_Rect{0, 0, 10, 5}, SDL_Rect{-2, 4, 20, 9}, SDL_Rect{0, 0, 0, 0}}) {
     Picture p = opaque_noise(10, 8);
