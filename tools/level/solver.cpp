@@ -166,6 +166,13 @@ class FreeStepWorld {
     return found->second;
   }
 
+  // The outcome if it has been worked out already.
+  const Outcome* known_outcome(std::uint32_t rise, std::uint32_t stretch, bool jump) const {
+    const std::vector<std::optional<Outcome>>& known = outcomes_[rise];
+    if (known.empty() || !known[2 * stretch + (jump ? 1 : 0)]) return nullptr;
+    return &*known[2 * stretch + (jump ? 1 : 0)];
+  }
+
   const Outcome& outcome(std::uint32_t rise, std::uint32_t stretch, bool jump) {
     std::vector<std::optional<Outcome>>& known = outcomes_[rise];
     if (known.empty()) known.resize(2 * stretches());
@@ -319,11 +326,16 @@ class Positions {
 };
 
 // The fewest frames in which the free-step blob finishes the level from its start, if it can
-// within the frames: breadth first over its places, every place seen exactly once.
-std::optional<std::int64_t> free_step_finish(FreeStepWorld& world, std::int64_t frames) {
+// within the frames: breadth first over its places, every place seen exactly once. With seen,
+// the search goes on through every frame and leaves there the places seen, by rise.
+std::optional<std::int64_t> free_step_finish(FreeStepWorld& world, std::int64_t frames,
+                                             std::vector<Positions>* every_place = nullptr) {
+  std::vector<Positions> own_places;
+  std::vector<Positions>& seen = every_place ? *every_place : own_places;
+  std::optional<std::int64_t> finish;
   const auto count = static_cast<std::size_t>(world.last_x() - world.first_x() + 1);
   const auto index_of = [&](std::int64_t x) { return static_cast<std::size_t>(x - world.first_x()); };
-  std::vector<Positions> seen;     // by rise
+  seen.clear();
   std::vector<Positions> fresh;    // reached first in the last frame, by rise
   std::vector<std::uint32_t> frontier{0};
   seen.emplace_back(count).set(index_of(0));
@@ -347,7 +359,11 @@ std::optional<std::int64_t> free_step_finish(FreeStepWorld& world, std::int64_t 
           // A blocked step leaves the blob where it was: only the places it had here go on.
           const Positions& starts = outcome.blocked ? from : reach;
           if (!outcome.alive || !starts.any(first, end)) continue;
-          if (outcome.finished) return frame;
+          if (outcome.finished) {
+            if (!every_place) return frame;
+            if (!finish) finish = frame;
+            continue;
+          }
           const auto [slot, added] = arriving_at.emplace(outcome.rise, arriving.size());
           if (added) {
             touched.push_back(outcome.rise);
@@ -370,111 +386,86 @@ std::optional<std::int64_t> free_step_finish(FreeStepWorld& world, std::int64_t 
       frontier.push_back(rise);
     }
   }
-  return std::nullopt;
+  return finish;
 }
 
-// Every place the free-step blob reaches within the frames, with its fewest frames to the
-// door: a lower bound on the frames any real blob there needs.
+// For every rise and stretch of x the free-step blob has been in, the fewest frames it needs
+// from there to the door, if it may also pick its x within the stretch afresh in every frame:
+// a lower bound on the frames any real blob there needs, which guides the key search. Kept by
+// stretch rather than by x, it stays small whatever the run factor.
 class FreeStepMap {
  public:
-  FreeStepMap(FreeStepWorld& world, std::int64_t frames) : world_(world) {
-    std::vector<std::uint32_t> successors;  // of every place, in order; finish for a win
-    std::vector<std::size_t> first_successor{0};
-    places_.push_back({0, 0});
-    index_.emplace(key_of({0, 0}), 0);
-    std::size_t depth_begin = 0;
-    for (std::int64_t frame = 1; frame <= frames && depth_begin < places_.size(); ++frame) {
-      const std::size_t depth_end = places_.size();
-      for (std::size_t at = depth_begin; at < depth_end; ++at) {
-        const FreePlace from = places_[at];
-        for (const bool jump : {false, true}) {
-          if (jump && !world.on_ground(from.rise)) continue;
-          for (std::int64_t step = -world.largest_step(); step <= world.largest_step(); ++step) {
-            std::int64_t x = from.x + step;
-            const bool inside = x >= world.first_x() && x <= world.last_x();
-            const FreeStepWorld::Outcome* outcome = inside ? &world.outcome(from.rise, world.stretch_of(x), jump) : nullptr;
-            if (!outcome || outcome->blocked) {
-              x = from.x;  // blocked: the blob stays where it was
-              outcome = &world.outcome(from.rise, world.stretch_of(x), jump);
-            }
-            if (!outcome->alive) continue;
-            if (outcome->finished) {
-              successors.push_back(finish);
-              continue;
-            }
-            const FreePlace to{x, outcome->rise};
-            const auto [found, added] = index_.emplace(key_of(to), static_cast<std::uint32_t>(places_.size()));
-            if (added) places_.push_back(to);
-            successors.push_back(found->second);
-          }
-        }
-        first_successor.push_back(successors.size());
+  FreeStepMap(FreeStepWorld& world, const std::vector<Positions>& seen) : world_(world) {
+    const auto index_of = [&](std::int64_t x) { return static_cast<std::size_t>(x - world.first_x()); };
+    // The nodes: every rise and stretch with a place seen.
+    std::vector<std::uint64_t> nodes;
+    for (std::uint32_t rise = 0; rise < seen.size(); ++rise) {
+      for (std::uint32_t stretch = 0; stretch < world.stretches(); ++stretch) {
+        if (!seen[rise].any(index_of(world.stretch_start(stretch)), index_of(world.stretch_start(stretch + 1)))) continue;
+        index_.emplace(key_of(rise, stretch), static_cast<std::uint32_t>(nodes.size()));
+        nodes.push_back(key_of(rise, stretch));
       }
-      depth_begin = depth_end;
     }
-    first_successor.resize(places_.size() + 1, successors.size());
-    frames_to_door_ = frames_to_door(successors, first_successor);
+    // Their moves, from any x of the stretch to any x a step away, in reverse.
+    std::vector<std::vector<std::uint32_t>> into(nodes.size());
+    std::vector<std::uint32_t> finishing;
+    for (std::uint32_t from = 0; from < nodes.size(); ++from) {
+      const auto rise = static_cast<std::uint32_t>(nodes[from] >> 32);
+      const auto stretch = static_cast<std::uint32_t>(nodes[from] & 0xffffffff);
+      const std::int64_t lowest = world.stretch_start(stretch) - world.largest_step();
+      const std::int64_t highest = world.stretch_start(stretch + 1) - 1 + world.largest_step();
+      for (const bool jump : {false, true}) {
+        if (jump && !world.on_ground(rise)) continue;
+        for (std::uint32_t to = world.stretch_of(std::max(lowest, world.first_x()));
+             to < world.stretches() && world.stretch_start(to) <= highest; ++to) {
+          const FreeStepWorld::Outcome* outcome = world.known_outcome(rise, to, jump);
+          if (!outcome) continue;  // no place seen is a step away from it
+          std::uint32_t landing = to;
+          if (outcome->blocked) {
+            landing = stretch;  // the blob stays where it was
+            outcome = world.known_outcome(rise, stretch, jump);
+          }
+          if (!outcome || !outcome->alive) continue;
+          if (outcome->finished) {
+            finishing.push_back(from);
+            continue;
+          }
+          const auto found = index_.find(key_of(outcome->rise, landing));
+          if (found != index_.end()) into[found->second].push_back(from);
+        }
+      }
+    }
+    // Breadth first backwards from the frames that finish.
+    frames_to_door_.assign(nodes.size(), unreachable);
+    std::vector<std::uint32_t> queue;
+    for (std::uint32_t node : finishing) {
+      if (frames_to_door_[node] != unreachable) continue;
+      frames_to_door_[node] = 1;
+      queue.push_back(node);
+    }
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+      for (std::uint32_t from : into[queue[next]]) {
+        if (frames_to_door_[from] != unreachable) continue;
+        frames_to_door_[from] = frames_to_door_[queue[next]] + 1;
+        queue.push_back(from);
+      }
+    }
   }
 
-  std::size_t size() const { return places_.size(); }
+  std::size_t size() const { return frames_to_door_.size(); }
 
   // The fewest frames from the motion's place to the door, or unreachable.
   std::uint32_t frames_to_door(const Motion& motion) const {
     const std::optional<std::uint32_t> rise = world_.find_rise(motion.y, motion.y_vel, motion.on_ground);
-    if (!rise) return unreachable;
-    const auto found = index_.find(key_of({motion.x, *rise}));
+    if (!rise || motion.x < world_.first_x() || motion.x > world_.last_x()) return unreachable;
+    const auto found = index_.find(key_of(*rise, world_.stretch_of(motion.x)));
     return found == index_.end() ? unreachable : frames_to_door_[found->second];
   }
 
  private:
-  static constexpr std::uint32_t finish = unreachable;
-
-  struct FreePlace {
-    std::int64_t x;
-    std::uint32_t rise;
-  };
-
-  std::uint64_t key_of(const FreePlace& place) const {
-    return std::uint64_t{place.rise} << 32 | static_cast<std::uint64_t>(place.x - world_.first_x());
-  }
-
-  // Breadth first backwards from the winning frames.
-  static std::vector<std::uint32_t> frames_to_door(const std::vector<std::uint32_t>& successors,
-                                                   const std::vector<std::size_t>& first_successor) {
-    const std::size_t count = first_successor.size() - 1;
-    std::vector<std::size_t> first_predecessor(count + 1, 0);
-    for (std::uint32_t to : successors)
-      if (to != finish) ++first_predecessor[to + 1];
-    for (std::size_t at = 0; at < count; ++at) first_predecessor[at + 1] += first_predecessor[at];
-    std::vector<std::uint32_t> predecessors(first_predecessor.back());
-    std::vector<std::size_t> filled(first_predecessor.begin(), first_predecessor.end() - 1);
-    std::vector<std::uint32_t> distance(count, unreachable);
-    std::vector<std::uint32_t> queue;
-    for (std::size_t from = 0; from < count; ++from) {
-      for (std::size_t edge = first_successor[from]; edge < first_successor[from + 1]; ++edge) {
-        const std::uint32_t to = successors[edge];
-        if (to != finish) predecessors[filled[to]++] = static_cast<std::uint32_t>(from);
-        else if (distance[from] == unreachable) {
-          distance[from] = 1;
-          queue.push_back(static_cast<std::uint32_t>(from));
-        }
-      }
-    }
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-      const std::uint32_t to = queue[next];
-      for (std::size_t edge = first_predecessor[to]; edge < first_predecessor[to + 1]; ++edge) {
-        const std::uint32_t from = predecessors[edge];
-        if (distance[from] != unreachable) continue;
-        distance[from] = distance[to] + 1;
-        queue.push_back(from);
-      }
-    }
-    return distance;
-
-  }
+  static std::uint64_t key_of(std::uint32_t rise, std::uint32_t stretch) { return std::uint64_t{rise} << 32 | stretch; }
 
   const FreeStepWorld& world_;
-  std::vector<FreePlace> places_;
   std::unordered_map<std::uint64_t, std::uint32_t> index_;
   std::vector<std::uint32_t> frames_to_door_;
 };
@@ -568,10 +559,13 @@ std::vector<KeyRun> runs_to(const std::vector<KeptState>& states, std::uint32_t 
   return runs;
 }
 
+// Best first by frames so far plus weight times the bound on the frames to go: weight 1 finds
+// the fewest frames the kept states allow, a larger weight reaches the door through far fewer
+// states but maybe later.
 std::optional<std::vector<KeyRun>> key_search(const Grid& level, SearchedLevel& searched, const FreeStepMap& free_steps,
-                                              const ParamMap& param, const SolveLimits& limits,
-                                              SolveResult& result) {
-  RunBound run_bound(level, param, limits.frames);
+                                              const ParamMap& param, std::int64_t frames, std::size_t state_limit,
+                                              std::uint64_t weight, SolveResult& result) {
+  RunBound run_bound(level, param, frames);
   const auto frames_to_door = [&](const Motion& motion) {
     const std::uint32_t free_step = free_steps.frames_to_door(motion);
     return free_step == unreachable ? unreachable : std::max(free_step, run_bound.frames_to_door(motion));
@@ -602,15 +596,15 @@ std::optional<std::vector<KeyRun>> key_search(const Grid& level, SearchedLevel& 
         return runs_to(states, static_cast<std::uint32_t>(states.size() - 1));
       }
       const std::uint32_t to_go = frames_to_door(motion);
-      if (to_go == unreachable || frame + to_go > limits.frames) continue;
+      if (to_go == unreachable || frame + to_go > frames) continue;
       if (!seen.insert(kept_key_of(motion)).second) continue;
-      if (states.size() >= limits.states) {
+      if (states.size() >= state_limit) {
         result.state_limit_reached = true;
         result.key_states = seen.size();
         return std::nullopt;
       }
       states.push_back({motion, at, frame, choice});
-      open.push({std::uint64_t{frame} + to_go, static_cast<std::uint32_t>(states.size() - 1)});
+      open.push({std::uint64_t{frame} + weight * to_go, static_cast<std::uint32_t>(states.size() - 1)});
     }
   }
   result.key_states = seen.size();
@@ -622,12 +616,17 @@ std::optional<std::vector<KeyRun>> key_search(const Grid& level, SearchedLevel& 
 SolveResult solve_level(const Grid& level, const ParamMap& param, const SolveLimits& limits) {
   SolveResult result;
   FreeStepWorld world(level, param);
-  result.bound = free_step_finish(world, limits.frames);
+  std::vector<Positions> seen;
+  result.bound = free_step_finish(world, limits.frames, &seen);
   if (!result.bound) return result;
-  const FreeStepMap free_steps(world, limits.frames);
+  const FreeStepMap free_steps(world, seen);
   result.bound_states = free_steps.size();
   SearchedLevel searched(level);
-  result.keys = key_search(level, searched, free_steps, param, limits, result);
+  // Shortest first; where that runs out of states, ever bolder.
+  for (const std::uint64_t weight : {1, 2, 4}) {
+    result.keys = key_search(level, searched, free_steps, param, limits.frames, limits.states / 3, weight, result);
+    if (result.keys) break;
+  }
   return result;
 }
 

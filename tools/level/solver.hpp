@@ -23,7 +23,7 @@
 
 struct SolveLimits {
   std::int64_t frames = 3600;      // a minute of play
-  std::size_t states = 5'000'000;  // the key search gives up here (about 300 MB)
+  std::size_t states = 2'000'000;  // the key search gives up here (about 300 MB)
 };
 
 struct SolveResult {
