@@ -57,8 +57,7 @@ GameRun run_game_without(const std::string& relative_file, Replacement replaceme
   fs::permissions(prefix.path() / "bin" / "hotfix", fs::perms::owner_exec, fs::perm_options::add);
 
   const fs::path errors = prefix.path() / "errors.txt";
-  // The game's own leak report at exit is not what this test is about.
-  const std::string command = environment + " ASAN_OPTIONS=detect_leaks=0 timeout " + std::to_string(seconds) + " '" + (prefix.path() / "bin" / "hotfix").string() + "' </dev/null >/dev/null 2>'" +
+  const std::string command = environment + " timeout " + std::to_string(seconds) + " '" + (prefix.path() / "bin" / "hotfix").string() + "' </dev/null >/dev/null 2>'" +
                               errors.string() + "'";
   const int status = std::system(command.c_str());
   std::stringstream text;

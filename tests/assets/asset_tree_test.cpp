@@ -379,7 +379,7 @@ TEST(AssetTree, ThemesAreEquallyLoudAsTheGameDecodesThem) {
 
 TEST(AssetTree, TheSameSourcesGiveTheSameFiles) {
   TempDir fresh;
-  const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 \"") + HOTFIX_ASSET_GENERATOR + "\" \"" +
+  const std::string command = std::string("\"") + HOTFIX_ASSET_GENERATOR + "\" \"" +
                               fresh.path().string() + "\" \"" + HOTFIX_ASSET_SOURCES + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0);
   int compared = 0;
