@@ -1,14 +1,18 @@
 // The committed proofs that the maps the levels need can be made on the board: every
 // maps/NAME.keys, pressed on the starting puzzle, leaves a board whose evaluation report ends
-// in the map NAME stands for.
+// in the map NAME stands for; and maps/campaign.board, the presses that make every map the
+// levels' scripts use in turn on one board, as a player going through the campaign does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/param_map.hpp"
 #include "board_keys.hpp"
 #include "dev_mode/dev_scene.hpp"
 #include "support/map_names.hpp"
@@ -29,6 +33,18 @@ TEST(MapNames, StandForTheMapsInTheirOrder) {
     EXPECT_EQ(map_of_file_name(not_a_name), std::nullopt) << not_a_name;
 }
 
+// The last line of the board's evaluation report once keys have been pressed on it.
+std::string map_after(dev_mode::DevScene& scene, const std::string& keys) {
+  std::ostringstream report;
+  for (SDL_Keycode key : parse_key_list(keys)) scene.update(key, report);
+  report.str({});
+  scene.processor.eval_grid(report);
+  std::string last_line;
+  std::istringstream lines(report.str());
+  for (std::string line; std::getline(lines, line);) last_line = line;
+  return last_line;
+}
+
 std::vector<std::string> committed_key_files() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(HOTFIX_MAP_PROOFS_DIR))
@@ -46,14 +62,7 @@ TEST_P(MapProof, TurnsTheStartingPuzzleIntoItsMap) {
   std::string keys;
   std::getline(file, keys);
   dev_mode::DevScene scene({}, {});
-  std::ostringstream report;
-  for (SDL_Keycode key : parse_key_list(keys)) scene.update(key, report);
-  report.str({});
-  scene.processor.eval_grid(report);
-  std::string last_line;
-  std::istringstream lines(report.str());
-  for (std::string line; std::getline(lines, line);) last_line = line;
-  EXPECT_EQ(last_line, to_text(*wanted));
+  EXPECT_EQ(map_after(scene, keys), to_text(*wanted));
 }
 
 INSTANTIATE_TEST_SUITE_P(Committed, MapProof, testing::ValuesIn(committed_key_files()),
@@ -63,5 +72,49 @@ INSTANTIATE_TEST_SUITE_P(Committed, MapProof, testing::ValuesIn(committed_key_fi
                              if (letter == '-') letter = 'm';
                            return name;
                          });
+
+// A change a level's script makes, and where: "6 {'jump': 2}".
+struct CampaignChange {
+  int level = 0;
+  std::string map;
+  friend bool operator==(const CampaignChange&, const CampaignChange&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const CampaignChange& change) {
+    return out << "level " << change.level << " " << change.map;
+  }
+};
+
+// The maps the levels' scripts put in force, in the order the campaign plays them (the
+// starting puzzle's own map, {}, left out: any board gives it by breaking its statements).
+std::vector<CampaignChange> maps_the_scripts_use() {
+  std::vector<CampaignChange> changes;
+  for (int level = 1;; ++level) {
+    std::ifstream script(std::string(HOTFIX_LEVEL_SCRIPTS_DIR) + "/Level" + std::to_string(level) + ".inputs");
+    if (!script) return changes;
+    for (std::string line; std::getline(script, line);) {
+      if (line.empty() || line[0] != '=') continue;
+      const std::optional<ParamMap> map = parse_param_map(std::string_view(line).substr(1));
+      if (map && !map->empty()) changes.push_back({level, to_text(*map)});
+    }
+  }
+}
+
+// The board is never reset: each map the campaign needs must come from the board the earlier
+// ones left, not only from the starting puzzle.
+TEST(CampaignBoard, MakesEveryMapTheScriptsUseInTurnOnOneBoard) {
+  std::ifstream file(std::string(HOTFIX_MAP_PROOFS_DIR) + "/campaign.board");
+  ASSERT_TRUE(file) << "campaign.board is missing";
+  std::vector<CampaignChange> made;
+  dev_mode::DevScene scene({}, {});
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t map_start = line.find(' ') + 1;
+    const std::size_t keys_start = line.rfind(' ') + 1;
+    ASSERT_LT(map_start, keys_start) << line;
+    const CampaignChange change{std::stoi(line.substr(0, map_start)), line.substr(map_start, keys_start - map_start - 1)};
+    EXPECT_EQ(map_after(scene, line.substr(keys_start)), change.map) << change;
+    made.push_back(change);
+  }
+  EXPECT_EQ(made, maps_the_scripts_use()) << "campaign.board follows the levels' scripts";
+}
 
 }  // namespace
