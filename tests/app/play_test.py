@@ -167,6 +167,18 @@ def near(measured, predicted):
     return abs(measured - predicted) <= 0.05 * predicted + 24
 
 
+def highest_rise(window, colour, predicted, tries=3):
+    """The highest rise seen in up to `tries` jumps from the same spot, stopping at the first that
+    matches the one worked out: on a busy machine the screenshots of one jump can all fall
+    before or after its top, which makes it look lower, never higher."""
+    rises = []
+    for _ in range(tries):
+        rises.append(rise_of_a_jump(window, colour))
+        if near(rises[-1], predicted):
+            break
+    return max(rises), rises
+
+
 # ---------------------------------------------------------------- the test
 
 
@@ -263,8 +275,8 @@ def play(build, workdir):
                         5, "Start does not open the level with its badge and the blob")
         passed("Start opens level 1")
 
-        rise = rise_of_a_jump(game, art.blob_colour)
-        expect(near(rise, default_rise), f"the blob rose {rise} pixels in a jump, not about {default_rise}")
+        rise, rises = highest_rise(game, art.blob_colour, default_rise)
+        expect(near(rise, default_rise), f"the blob rose {rises} pixels in its jumps, not about {default_rise}")
         passed(f"a jump rises {rise} pixels ({default_rise} worked out)")
 
         # TAB: developer mode, its background beside and below the board.
@@ -300,8 +312,8 @@ def play(build, workdir):
 
         game.key("Tab")
         game.wait_until(art.is_game, 5, "TAB does not return to the game")
-        rise = rise_of_a_jump(game, art.blob_colour)
-        expect(near(rise, higher_rise), f"with Jump = 2 the blob rose {rise} pixels, not about {higher_rise}")
+        rise, rises = highest_rise(game, art.blob_colour, higher_rise)
+        expect(near(rise, higher_rise), f"with Jump = 2 the blob rose {rises} pixels, not about {higher_rise}")
         passed(f"TAB returns and the jump rises {rise} pixels ({higher_rise} worked out)")
 
         # Holding right and jumping whenever the blob is stuck, the way that was worked out to
