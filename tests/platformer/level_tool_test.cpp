@@ -230,6 +230,12 @@ TEST(LevelTool, SolveProvesThatNoKeysWin) {
   const ToolRun too_soon = tool({"solve", corridor_level, "--frames", "20"});
   EXPECT_EQ(too_soon.status, 1) << "the door lies more than 20 frames away";
   EXPECT_EQ(too_soon.out, "no solution within 20 frames\n");
+  // Levels with nothing in them, where the blob only falls.
+  for (const char* empty : {"0;7\n", "5;-2\n\n", "3;3\n"}) {
+    const ToolRun nothing = tool({"solve", dir.write("Empty.grid", empty).string(), "--frames", "600"});
+    EXPECT_EQ(nothing.status, 1) << empty << nothing.err;
+    EXPECT_EQ(nothing.out, "no solution within 600 frames\n") << empty;
+  }
 }
 
 TEST(LevelTool, AnswersHelpAndVersion) {

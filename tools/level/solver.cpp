@@ -330,6 +330,8 @@ class Positions {
 // the search goes on through every frame and leaves there the places seen, by rise.
 std::optional<std::int64_t> free_step_finish(FreeStepWorld& world, std::int64_t frames,
                                              std::vector<Positions>* every_place = nullptr) {
+  // A level without columns leaves no room for the hitbox and holds no door.
+  if (world.last_x() < world.first_x()) return std::nullopt;
   std::vector<Positions> own_places;
   std::vector<Positions>& seen = every_place ? *every_place : own_places;
   std::optional<std::int64_t> finish;
