@@ -1,7 +1,6 @@
 #include "base/media.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <string>
@@ -16,8 +15,6 @@ MediaLibraries::MediaLibraries() {
     throw FatalError(std::string("cannot start video: ") + SDL_GetError());
   // Gamepads are a bonus: a machine where they cannot start still plays from the keyboard.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-    throw FatalError(std::string("cannot start PNG loading: ") + IMG_GetError());
   if (TTF_Init() != 0) throw FatalError(std::string("cannot start font rendering: ") + TTF_GetError());
   audio::open_device();
 }
@@ -27,6 +24,5 @@ MediaLibraries::~MediaLibraries() {
   cursor::release();
   fonts::close_all_fonts();
   TTF_Quit();
-  IMG_Quit();
   SDL_Quit();
 }

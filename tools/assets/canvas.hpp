@@ -1,6 +1,6 @@
 #pragma once
 // A plain RGBA pixel buffer that every generated picture is drawn on: pixel-exact drawing,
-// straight-alpha blending, nearest-pixel enlarging, and PNG writing through SDL2_image.
+// straight-alpha blending, nearest-pixel enlarging, and PNG writing through libpng.
 #include <SDL.h>
 
 #include <cstdint>
