@@ -83,8 +83,7 @@ struct CampaignChange {
   }
 };
 
-// The maps the levels' scripts put in force, in the order the campaign plays them (the
-// starting puzzle's own map, {}, left out: any board gives it by breaking its statements).
+// The maps the levels' scripts put in force, in the order the campaign plays them.
 std::vector<CampaignChange> maps_the_scripts_use() {
   std::vector<CampaignChange> changes;
   for (int level = 1;; ++level) {
@@ -93,7 +92,7 @@ std::vector<CampaignChange> maps_the_scripts_use() {
     for (std::string line; std::getline(script, line);) {
       if (line.empty() || line[0] != '=') continue;
       const std::optional<ParamMap> map = parse_param_map(std::string_view(line).substr(1));
-      if (map && !map->empty()) changes.push_back({level, to_text(*map)});
+      if (map) changes.push_back({level, to_text(*map)});
     }
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +10,7 @@
 
 #include "input_script.hpp"
 #include "level_tool.hpp"
+#include "platformer/player.hpp"
 #include "support/map_names.hpp"
 #include "support/media_fixture.hpp"
 #include "support/odd_files.hpp"
@@ -349,20 +352,75 @@ std::vector<int> shipped_levels() {
 
 class StarterLevel : public testing::TestWithParam<int> {};
 
+std::string script_path(int level_number, const std::string& kind = "") {
+  return std::string(HOTFIX_LEVEL_SCRIPTS_DIR) + "/Level" + std::to_string(level_number) + kind + ".inputs";
+}
+
+InputScript read_script(const std::string& path) {
+  std::ifstream file(path);
+  return InputScript::parse(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+}
+
+InputScript winning_script(int level_number) { return read_script(script_path(level_number)); }
+
+// The map in force when a level starts. The board is never reset, so it is the last map the
+// earlier levels' scripts put in force, as for a player going through the campaign; the first
+// level starts with the rules a new game has.
+ParamMap map_at_start(int level_number) {
+  ParamMap map;
+  for (int earlier = 1; earlier < level_number; ++earlier) {
+    const InputScript script = winning_script(earlier);
+    for (const MapChange& change : script.map_changes()) map = change.map;
+  }
+  return map;
+}
+
 TEST_P(StarterLevel, IsWonByItsScript) {
-  const std::string name = "Level" + std::to_string(GetParam());
   const std::string level = level_file(GetParam());
   const ToolRun checked = tool({"check", level});
   EXPECT_EQ(checked.out.rfind(level + ": ok ", 0), 0u) << checked.out;
-  const ToolRun run = tool({"run", level, "--inputs", std::string(HOTFIX_LEVEL_SCRIPTS_DIR) + "/" + name + ".inputs"});
+  const ToolRun run =
+      tool({"run", level, "--inputs", script_path(GetParam()), "--params", to_text(map_at_start(GetParam()))});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(last_line(run.out).rfind("win at frame ", 0), 0u) << last_line(run.out);
+  EXPECT_EQ(last_line(run.out).rfind("win at frame ", 0), 0u)
+      << last_line(run.out) << " with " << to_text(map_at_start(GetParam())) << " in force at the start";
 }
 
-InputScript winning_script(int level_number) {
-  const std::string path = std::string(HOTFIX_LEVEL_SCRIPTS_DIR) + "/Level" + std::to_string(level_number) + ".inputs";
-  std::ifstream file(path);
-  return InputScript::parse(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+std::vector<ParamMap> maps_in_turn(const InputScript& script) {
+  std::vector<ParamMap> maps;
+  for (const MapChange& change : script.map_changes()) maps.push_back(change.map);
+  return maps;
+}
+
+// The shortest scripts run at full speed, which the blob only reaches after about three seconds
+// of running into nothing: below it the whole-pixel step is one pixel shorter. A jump that only
+// full speed makes cannot be made by a player who stopped to look or to change the rules on the
+// way, so every level is also won by a script at a player's pace (LevelN.paced.inputs: moves
+// from a standstill, the rules changed standing still), never at full speed, with the same maps
+// in the same order.
+TEST_P(StarterLevel, IsWonAtAPlayersPace) {
+  const std::string paced = script_path(GetParam(), ".paced");
+  ASSERT_TRUE(std::filesystem::is_regular_file(paced)) << paced << " is missing";
+  const InputScript script = read_script(paced);
+  const ParamMap start = map_at_start(GetParam());
+  const ToolRun run = tool({"run", level_file(GetParam()), "--inputs", paced, "--trace", "--params", to_text(start)});
+  ASSERT_EQ(last_line(run.out).rfind("win at frame ", 0), 0u) << paced << ": " << last_line(run.out);
+  EXPECT_EQ(maps_in_turn(script), maps_in_turn(winning_script(GetParam())))
+      << paced << " changes the rules otherwise than the shortest script, whose maps the board proofs cover";
+
+  std::istringstream trace(run.out);
+  std::int64_t frame = 0;
+  double x_vel = 0;
+  std::string rest;
+  while (trace >> frame) {
+    std::int64_t x = 0, y = 0;
+    trace >> x >> y >> x_vel;
+    std::getline(trace, rest);
+    const double factor = static_cast<double>(run_factor(script.map_at(frame, start)));
+    const double full_speed = platformer::Player::SPEED * std::abs(factor) * platformer::Player::SLIDE /
+                              (1 - platformer::Player::SLIDE);
+    ASSERT_TRUE(x_vel == 0 || std::abs(x_vel) < full_speed) << paced << ": full speed in frame " << frame;
+  }
 }
 
 // A minute of play: no level of the campaign is that long.
