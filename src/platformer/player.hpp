@@ -29,6 +29,10 @@ class Player {
   static constexpr double SLIDE = 0.8; // friction factor per frame
   static constexpr std::int64_t VOID = 1500;  // dies once y exceeds this: fallen out of the world
   static constexpr double gravity = 1.5;       // added to y_vel every frame, times the jump factor
+  // The speed the run factor approaches and never passes: 12 pixels a frame at factor 1.
+  static constexpr double full_speed(double run_factor) {
+    return SPEED * (run_factor < 0 ? -run_factor : run_factor) * SLIDE / (1 - SLIDE);
+  }
 
   static constexpr double jump_volume = 0.2;
   static constexpr double death_volume = 0.1;

@@ -53,15 +53,19 @@ TEST(InputScript, AByteOrderMarkBeforeTheFirstLineIsNotPartOfIt) {
   EXPECT_EQ(InputScript::parse("\xEF\xBB\xBF" "R*2\n").runs(), InputScript::parse("R*2\n").runs());
 }
 
-TEST(InputScript, RejectsMalformedEntriesByLine) {
-  for (const char* bad : {"X", "R*0", "R*", "*3", "R*two", "r", "R*-1", "R J"}) {
-    try {
-      InputScript::parse(std::string("R\n") + bad + "\n");
-      ADD_FAILURE() << bad << " accepted";
-    } catch (const std::invalid_argument& error) {
-      EXPECT_EQ(std::string(error.what()).rfind("line 2:", 0), 0u) << error.what();
-    }
+// A script whose second line is bad is refused with a message that starts with prefix.
+void expect_second_line_refused(const char* bad, const std::string& prefix) {
+  try {
+    InputScript::parse(std::string("R\n") + bad + "\n");
+    ADD_FAILURE() << bad << " accepted";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_EQ(std::string(error.what()).rfind(prefix, 0), 0u) << error.what();
   }
+}
+
+TEST(InputScript, RejectsMalformedEntriesByLine) {
+  for (const char* bad : {"X", "R*0", "R*", "*3", "R*two", "r", "R*-1", "R J"})
+    expect_second_line_refused(bad, "line 2:");
 }
 
 TEST(InputScript, MapLinesTakeEffectFromTheNextFrame) {
@@ -80,14 +84,8 @@ TEST(InputScript, MapLinesTakeEffectFromTheNextFrame) {
 }
 
 TEST(InputScript, RefusesWhatIsNotAMap) {
-  for (const char* bad : {"={'jump': }", "=", "={'jump': 2", "=jump 2"}) {
-    try {
-      InputScript::parse(std::string("R\n") + bad + "\n");
-      ADD_FAILURE() << bad << " accepted";
-    } catch (const std::invalid_argument& error) {
-      EXPECT_EQ(std::string(error.what()).rfind("line 2: not a parameter map", 0), 0u) << error.what();
-    }
-  }
+  for (const char* bad : {"={'jump': }", "=", "={'jump': 2", "=jump 2"})
+    expect_second_line_refused(bad, "line 2: not a parameter map");
 }
 
 TEST(InputScript, WritesRunsBackAsText) {
@@ -379,11 +377,11 @@ TEST_P(StarterLevel, IsWonByItsScript) {
   const std::string level = level_file(GetParam());
   const ToolRun checked = tool({"check", level});
   EXPECT_EQ(checked.out.rfind(level + ": ok ", 0), 0u) << checked.out;
-  const ToolRun run =
-      tool({"run", level, "--inputs", script_path(GetParam()), "--params", to_text(map_at_start(GetParam()))});
+  const std::string start = to_text(map_at_start(GetParam()));
+  const ToolRun run = tool({"run", level, "--inputs", script_path(GetParam()), "--params", start});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(last_line(run.out).rfind("win at frame ", 0), 0u)
-      << last_line(run.out) << " with " << to_text(map_at_start(GetParam())) << " in force at the start";
+      << last_line(run.out) << " with " << start << " in force at the start";
 }
 
 std::vector<ParamMap> maps_in_turn(const InputScript& script) {
@@ -417,8 +415,7 @@ TEST_P(StarterLevel, IsWonAtAPlayersPace) {
     trace >> x >> y >> x_vel;
     std::getline(trace, rest);
     const double factor = static_cast<double>(run_factor(script.map_at(frame, start)));
-    const double full_speed = platformer::Player::SPEED * std::abs(factor) * platformer::Player::SLIDE /
-                              (1 - platformer::Player::SLIDE);
+    const double full_speed = platformer::Player::full_speed(factor);
     ASSERT_TRUE(x_vel == 0 || std::abs(x_vel) < full_speed) << paced << ": full speed in frame " << frame;
   }
 }

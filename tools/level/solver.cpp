@@ -94,11 +94,9 @@ KeptKey kept_key_of(const Motion& motion) {
 }
 
 // The largest horizontal step the run factor allows: the speed approaches, and never passes,
-// SPEED × factor × SLIDE / (1 − SLIDE), 12 pixels a frame at factor 1 (the tiny margin only
-// absorbs the rounding of that quotient).
+// the full speed (the tiny margin only absorbs the rounding of that quotient).
 std::int64_t largest_step(const ParamMap& param) {
-  const double factor = std::abs(static_cast<double>(run_factor(param)));
-  return static_cast<std::int64_t>(Player::SPEED * factor * Player::SLIDE / (1 - Player::SLIDE) * (1 + 1e-9));
+  return static_cast<std::int64_t>(Player::full_speed(static_cast<double>(run_factor(param))) * (1 + 1e-9));
 }
 
 Player player_at(const Motion& motion) {
