@@ -9,7 +9,12 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "base/fatal_error.hpp"
 #include "base/file_reader.hpp"
@@ -189,6 +194,83 @@ void draw_row(SDL_Surface& target, std::span<const SDL_Surface* const> pictures,
   }
 }
 
+namespace {
+
+// Each of target_length pixels takes the source pixel under its centre, in 16.16 fixed point
+// as SDL's own stretch does.
+std::vector<int> nearest_sources(int source_length, int target_length) {
+  const auto step = static_cast<std::uint32_t>((static_cast<std::uint64_t>(source_length) << 16) / static_cast<std::uint64_t>(target_length));
+  std::vector<int> taken(static_cast<std::size_t>(target_length));
+  std::uint32_t position = step / 2;
+  for (int& index : taken) {
+    index = std::min(static_cast<int>(position >> 16), source_length - 1);
+    position += step;
+  }
+  return taken;
+}
+
+// How one row of the source becomes a row of the target, worked out once per stretch from
+// the columns each target pixel takes.
+class RowWidening {
+ public:
+  explicit RowWidening(std::vector<int> columns) : columns_(std::move(columns)) {
+    const int width = static_cast<int>(columns_.size());
+    // 1600 -> 1920, full HD: every five source pixels give six, the third one twice.
+    constexpr std::array<int, 6> five_to_six{0, 1, 2, 2, 3, 4};
+    five_to_six_ = width % 6 == 0;
+    for (int x = 0; x < width && five_to_six_; ++x)
+      five_to_six_ = columns_[static_cast<std::size_t>(x)] == x / 6 * 5 + five_to_six[static_cast<std::size_t>(x % 6)];
+    // Runs of target pixels that take neighbouring source pixels are copied whole: long in a
+    // window shrunk a little, where a pixel is left out only every few dozen.
+    for (int x = 0; x < width;) {
+      const int start = x;
+      while (++x < width && columns_[static_cast<std::size_t>(x)] == columns_[static_cast<std::size_t>(x) - 1] + 1) {}
+      runs_.push_back(Run{start, x - start});
+    }
+    constexpr int shortest_average_run = 8;
+    copy_runs_ = static_cast<int>(runs_.size()) * shortest_average_run <= width;
+  }
+
+  void widen(const Uint32* in, Uint32* out) const {
+    if (five_to_six_) {
+      widen_five_to_six(in, out, static_cast<int>(columns_.size()) / 6);
+    } else if (copy_runs_) {
+      for (const Run& run : runs_)
+        std::memcpy(out + run.start, in + columns_[static_cast<std::size_t>(run.start)], static_cast<std::size_t>(run.length) * 4);
+    } else {
+      for (std::size_t x = 0; x < columns_.size(); ++x) out[x] = in[columns_[x]];
+    }
+  }
+
+ private:
+  struct Run {
+    int start, length;
+  };
+
+  static void widen_five_to_six(const Uint32* in, Uint32* out, int blocks) {
+#ifdef __SSE2__
+    // Six pixels from five: the first four, the third again, then the fourth and fifth.
+    for (int block = 0; block < blocks; ++block, in += 5, out += 6) {
+      const __m128i first_four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi32(first_four, _MM_SHUFFLE(2, 2, 1, 0)));
+      const __m128i fifth = _mm_cvtsi32_si128(static_cast<int>(in[4]));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 4), _mm_unpacklo_epi32(_mm_srli_si128(first_four, 12), fifth));
+    }
+#else
+    for (int block = 0; block < blocks; ++block, in += 5, out += 6) {
+      out[0] = in[0], out[1] = in[1], out[2] = in[2], out[3] = in[2], out[4] = in[3], out[5] = in[4];
+    }
+#endif
+  }
+
+  std::vector<int> columns_;
+  std::vector<Run> runs_;
+  bool five_to_six_ = false;
+  bool copy_runs_ = false;
+};
+
+}  // namespace
+
 void stretch(SDL_Surface& target, const SDL_Rect& place, const SDL_Surface& source) {
   const bool inside = place.x >= 0 && place.y >= 0 && place.w > 0 && place.h > 0 && place.x + place.w <= target.w &&
                       place.y + place.h <= target.h;
@@ -198,20 +280,9 @@ void stretch(SDL_Surface& target, const SDL_Rect& place, const SDL_Surface& sour
     SDL_BlitScaled(mutable_source(source), nullptr, &target, &clipped);
     return;
   }
-  // Each target pixel takes the source pixel under its centre, in 16.16 fixed point as SDL's
-  // own stretch does; the columns are worked out once, and a target row that takes the same
-  // source row as the one above it is a copy of it.
-  const auto sources = [](int source_length, int target_length) {
-    const auto step = static_cast<std::uint32_t>((static_cast<std::uint64_t>(source_length) << 16) / static_cast<std::uint64_t>(target_length));
-    std::vector<int> taken(static_cast<std::size_t>(target_length));
-    std::uint32_t position = step / 2;
-    for (int& index : taken) {
-      index = std::min(static_cast<int>(position >> 16), source_length - 1);
-      position += step;
-    }
-    return taken;
-  };
-  const std::vector<int> columns = sources(source.w, place.w), rows = sources(source.h, place.h);
+  // A target row that takes the same source row as the one above it is a copy of it.
+  const RowWidening widening(nearest_sources(source.w, place.w));
+  const std::vector<int> rows = nearest_sources(source.h, place.h);
   const std::size_t row_bytes = static_cast<std::size_t>(place.w) * 4;
   for (int y = 0; y < place.h; ++y) {
     auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + static_cast<std::ptrdiff_t>(place.y + y) * target.pitch) + place.x;
@@ -220,9 +291,7 @@ void stretch(SDL_Surface& target, const SDL_Rect& place, const SDL_Surface& sour
       continue;
     }
     const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source.pixels) + static_cast<std::ptrdiff_t>(rows[static_cast<std::size_t>(y)]) * source.pitch);
-    if (place.w == source.w) std::memcpy(out, in, row_bytes);
-    else
-      for (int x = 0; x < place.w; ++x) out[x] = in[columns[static_cast<std::size_t>(x)]];
+    widening.widen(in, out);
   }
 }
 
