@@ -14,19 +14,19 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/main_loop.hpp"
+#include "app/scenes.hpp"
 #include "app/startup.hpp"
 #include "base/display.hpp"
 #include "base/picture.hpp"
 #include "input_script.hpp"
 #include "platformer/grid.hpp"
 #include "platformer/platformer.hpp"
-#include "screens/bsod.hpp"
-#include "screens/ending.hpp"
 
 namespace {
 
@@ -60,8 +60,8 @@ class SceneFrames {
  public:
   SceneFrames() {
     platformer::seed_decorations(decoration_seed);
-    load_startup_assets();
-    loop_.emplace(1600, 900);
+    scenes_.emplace(load_startup_assets(), no_report_, 1600, 900);
+    loop_.emplace(*scenes_, 1600, 900);
   }
 
   // Every frame named, in the order drawn.
@@ -113,11 +113,11 @@ class SceneFrames {
     step("developer_moved");
 
     loop.scene = Scene::BSOD;
-    bsod::screen().ticker = 0;
+    scenes_->crash.ticker = 0;
     step("crash", {{1920, 1080}, {1552, 873}});
 
     loop.scene = Scene::ENDING;
-    ending::screen().ticker = 0;
+    scenes_->closing.ticker = 0;
     step("closing", {{1920, 1080}, {1552, 873}});
     return prints_;
   }
@@ -140,6 +140,8 @@ class SceneFrames {
     }
   }
 
+  std::ostream no_report_{nullptr};
+  std::optional<Scenes> scenes_;
   std::optional<MainLoop> loop_;
   Picture frame_ = picture::blank(1600, 900);
   std::map<std::string, std::uint64_t> prints_;
