@@ -35,13 +35,13 @@ void seed_decorations_from_environment() {
 
 }  // namespace
 
-int run_game(const GameHooks& hooks) {
+int run_game(const GameHooks& hooks, int first_level) {
   seed_decorations_from_environment();
   MediaLibraries media;
   load_startup_assets();
   Display display("hotfix");
   display.set_icon(*picture::load_png(location_helper::asset_path({"Textures", "Misc", "icon.png"})));
-  MainLoop loop(display.frame().w, display.frame().h);
+  MainLoop loop(display.frame().w, display.frame().h, first_level);
   loop.toggle_fullscreen = [&display] { display.toggle_fullscreen(); };
   loop.move_pointer = [&display](int x, int y) { display.move_pointer(x, y); };
   loop.input = display.snapshot();

@@ -14,5 +14,6 @@ struct GameHooks {
   bool uncapped_clock = false;
 };
 
-// Returns the exit status; a missing asset throws FatalError naming it.
-int run_game(const GameHooks& hooks = {});
+// Returns the exit status; a missing asset throws FatalError naming it. The game opens on the
+// main menu, with first_level as the level Start plays.
+int run_game(const GameHooks& hooks = {}, int first_level = 1);

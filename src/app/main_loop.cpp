@@ -12,8 +12,8 @@
 #include "screens/helper.hpp"
 #include "screens/main_menu.hpp"
 
-MainLoop::MainLoop(int window_width, int window_height) : width(window_width), height(window_height) {
-  platformer::scene().level = 1;
+MainLoop::MainLoop(int window_width, int window_height, int first_level) : width(window_width), height(window_height) {
+  platformer::scene().level = first_level;
   main_menu::initialize(width, height);
   helper::initialize(width, height);
   dev_mode::initialize(width, height);

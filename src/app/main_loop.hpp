@@ -15,9 +15,10 @@
 
 class MainLoop {
  public:
-  // Start-up after the window is open: the menu is current, level 1 is set and every scene
-  // is initialised, in the order main menu, help, developer mode, platform game, crash screen.
-  MainLoop(int width, int height);
+  // Start-up after the window is open: the menu is current, the first level is set (level 1
+  // unless the player asked for another) and every scene is initialised, in the order main
+  // menu, help, developer mode, platform game, crash screen.
+  MainLoop(int width, int height, int first_level = 1);
 
   // The current scene's update, the loop's answer to its event, then that scene's draw;
   // finally the key code is cleared.

@@ -315,9 +315,7 @@ TEST_F(MainLoopTest, TheDoorLoadsTheNextLevelAndTheLastOneEndsInTheClosingScreen
   EXPECT_EQ(platformer::scene().level, 2);
   EXPECT_FALSE(platformer::scene().player.win);
 
-  int last = 2;
-  while (platformer::level_exists(last + 1)) ++last;
-  platformer::scene().level = last;
+  platformer::scene().level = platformer::last_level();
   platformer::scene().player.win = true;
   frame_step();
   EXPECT_EQ(loop.scene, Scene::ENDING);
@@ -331,6 +329,27 @@ TEST_F(MainLoopTest, TheDoorLoadsTheNextLevelAndTheLastOneEndsInTheClosingScreen
   press(SDLK_SPACE);
   frame_step();
   EXPECT_EQ(loop.scene, Scene::MAIN_MENU);
+}
+
+// hotfix --level 6: a player going on where they left off.
+TEST_F(MainLoopTest, AChosenFirstLevelOpensOnTheMenuAndStartPlaysItUntilTheClosingScreen) {
+  MainLoop chosen(1600, 900, 6);
+  EXPECT_EQ(chosen.scene, Scene::MAIN_MENU);
+  EXPECT_TRUE(chosen.param.empty());
+  EXPECT_EQ(platformer::scene().level, 6);
+  chosen.input.mouse_x = 800;
+  chosen.input.mouse_y = 530;
+  chosen.input.left_button = true;
+  chosen.update_and_draw(*frame);  // Start
+  EXPECT_EQ(chosen.scene, Scene::GAME);
+  EXPECT_EQ(platformer::scene().level, 6);
+  EXPECT_EQ(platformer::scene().status_text().rfind("Level 6 ", 0), 0u) << platformer::scene().status_text();
+
+  platformer::scene().level = platformer::last_level();
+  platformer::scene().player.win = true;
+  chosen.update_and_draw(*frame);
+  EXPECT_EQ(chosen.scene, Scene::ENDING);
+  EXPECT_EQ(platformer::scene().level, 1);  // the next Start begins at level 1
 }
 
 TEST_F(MainLoopTest, TheClosingScreenLeavesByItselfAfterTenSeconds) {
