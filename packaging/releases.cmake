@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The list of releases (releases.txt) read into what the project, the Debian changelog and the
 # AppStream metadata need from it.
 

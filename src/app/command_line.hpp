@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's command line. It is read before any media library starts, so --help and
 // --version work without a display or a sound card, and a bad option is refused before a
@@ -11,9 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platformer/platformer.hpp"
+
 // How the player asked the game to start. Without options: the installed levels from level 1.
 struct LaunchOptions {
-  int first_level = 1;                                // --level N
+  int first_level = platformer::first_level;          // --level N
   std::optional<std::filesystem::path> level_folder;  // --levels DIR
 };
 

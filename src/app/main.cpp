@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   return run_guarded([&] {
     return start_game(arguments, std::cout, std::cerr,
-                      [](const LaunchOptions& options) { return run_game({}, options.first_level); });
+                      [](const LaunchOptions& options) { return run_game(std::cout, {}, options.first_level); });
   });
 }

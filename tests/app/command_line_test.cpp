@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's command line: what each option asks for, how a bad one is refused, and the real
 // binary answering --help and --version without a display.
 #include "app/command_line.hpp"

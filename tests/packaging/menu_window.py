@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The desktop entry of the unpacked Debian package started as a desktop starts it: its Exec
 line, with the package's /usr/games first on the PATH, must open the game's window on a private
 X screen and show the main menu.
