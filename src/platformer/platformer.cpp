@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "base/actions.hpp"
 #include "base/location_helper.hpp"
 #include "platformer/camera.hpp"
 #include "platformer/level_file.hpp"
@@ -89,7 +90,7 @@ bool level_exists(int level_number) { return level_file_present(level_file_path(
 SceneEvent scene_event(const Player& frame_player, SDL_Keycode key) {
   if (!frame_player.alive) return SceneEvent::Bsod;
   if (frame_player.win) return SceneEvent::Next;
-  if (key == SDLK_TAB) return SceneEvent::Switch;
+  if (actions::pressed(key, Action::SwitchMode)) return SceneEvent::Switch;
   return SceneEvent::None;
 }
 
