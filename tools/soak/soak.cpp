@@ -167,28 +167,28 @@ class RandomPlayer {
     }
     switch (loop.scene) {
       case Scene::GAME:
-        if (chance(1.0 / 800)) press(SDLK_TAB);
+        if (chance(1.0 / 800)) press(actions::key_of(Action::SwitchMode));
         // Random running seldom finds a spike, so the soak strikes the blob down itself now
         // and then: the crash screen and the restart then take their own course.
         if (chance(1.0 / 30)) loop.scenes.game.player.alive = false;
         break;
       case Scene::DEV:
         if (chance(1.0 / 3)) press(pick(board_keys));
-        if (chance(1.0 / 200)) press(SDLK_TAB);
+        if (chance(1.0 / 200)) press(actions::key_of(Action::SwitchMode));
         break;
       case Scene::BSOD:
       case Scene::ENDING:
         if (chance(1.0 / 20)) press(pick(any_keys));
         break;
       case Scene::HELPER:
-        if (chance(1.0 / 150)) press(SDLK_ESCAPE);  // besides the X, which is small
+        if (chance(1.0 / 150)) press(actions::key_of(Action::BackToMenu));  // besides the X, which is small
         break;
       case Scene::MAIN_MENU:
         break;
     }
-    if (chance(1.0 / 3000)) press(SDLK_ESCAPE);
-    if (chance(1.0 / 2000)) press(SDLK_F11);
-    if (chance(1.0 / 2000)) press(SDLK_m);
+    if (chance(1.0 / 3000)) press(actions::key_of(Action::BackToMenu));
+    if (chance(1.0 / 2000)) press(actions::key_of(Action::FullScreen));
+    if (chance(1.0 / 2000)) press(actions::key_of(Action::Mute));
   }
 
   // A door was touched: a campaign played by the scripts mostly carries on into the next level.
