@@ -3,7 +3,13 @@
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "base/fatal_error.hpp"
@@ -20,8 +26,7 @@ MusicState music;
 struct MusicDeleter {
   void operator()(Mix_Music* stream) const noexcept { Mix_FreeMusic(stream); }
 };
-// The stream decodes as it plays, from the file's bytes held here; freed after the stream.
-std::string current_stream_bytes;
+// The stream decodes as it plays, reading its file as it goes: a theme is never held whole.
 std::unique_ptr<Mix_Music, MusicDeleter> current_stream;
 
 SDL_RWops* memory_source(const std::string& bytes) {
@@ -41,6 +46,49 @@ bool try_open_mixer() {
     return false;
   }
   return true;
+}
+
+// The first bytes of the track, read before the mixer gets the file: a file that cannot be
+// read is reported as such, and its header is checked before anything is decoded.
+std::string read_start(int descriptor, const std::filesystem::path& path) {
+  constexpr std::size_t header_bytes = 4096;
+  std::string start(header_bytes, '\0');
+  ssize_t got = -1;
+  do {
+    got = ::pread(descriptor, start.data(), start.size(), 0);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) {
+    const int error = errno;
+    ::close(descriptor);
+    throw file_reader::ReadError(path, std::strerror(error));
+  }
+  start.resize(static_cast<std::size_t>(got));
+  return start;
+}
+
+// The track's file as a source the mixer reads from while it plays, and closes with the stream.
+SDL_RWops* streamed_source(const std::filesystem::path& path) {
+  const int descriptor = file_reader::open_file(path, largest_music_file, "a music track");
+  try {
+    check_music_header(path, read_start(descriptor, path));
+  } catch (...) {
+    ::close(descriptor);
+    throw;
+  }
+  // Opened without waiting (so a FIFO is refused, never waited on); the file itself is read as
+  // any other.
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  FILE* file = ::fdopen(descriptor, "rb");
+  if (file == nullptr) {
+    ::close(descriptor);
+    throw file_reader::ReadError(path, std::strerror(errno));
+  }
+  SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
+  if (source == nullptr) {
+    std::fclose(file);
+    throw file_reader::ReadError(path, SDL_GetError());
+  }
+  return source;
 }
 
 }  // namespace
@@ -97,12 +145,20 @@ void play(Sound& sound, double volume) {
   Mix_PlayChannel(-1, sound.chunk.get(), 0);
 }
 
+void check_music_header(const std::filesystem::path& path, std::string_view start) {
+  const bool wav = start.size() >= 12 && start.starts_with("RIFF") && start.substr(8, 4) == "WAVE";
+  // An ID3 tag, or an MPEG audio frame's sync bits, first.
+  const bool mp3 = start.starts_with("ID3") ||
+                   (start.size() >= 2 && static_cast<unsigned char>(start[0]) == 0xFF && (static_cast<unsigned char>(start[1]) & 0xE0) == 0xE0);
+  if (!wav && !mp3) throw FatalError("cannot decode music " + path.string() + ": it is neither a WAV nor an MP3 track");
+}
+
 void change_music(const std::filesystem::path& path, double volume) {
-  std::string bytes = file_reader::read_file(path, largest_music_file, "a music track");
+  SDL_RWops* source = streamed_source(path);
   Mix_HaltMusic();
   current_stream.reset();
-  current_stream_bytes = std::move(bytes);
-  current_stream.reset(Mix_LoadMUS_RW(memory_source(current_stream_bytes), 1));
+  // The stream's header is decoded here, so a track that cannot play stops the game now.
+  current_stream.reset(Mix_LoadMUS_RW(source, 1));
   if (!current_stream) throw FatalError("cannot decode music " + path.string() + ": " + Mix_GetError());
   Mix_VolumeMusic(mute ? 0 : mixer_volume(volume));
   Mix_PlayMusic(current_stream.get(), -1);
@@ -116,7 +172,6 @@ const MusicState& music_state() { return music; }
 void stop_music() {
   Mix_HaltMusic();
   current_stream.reset();
-  current_stream_bytes = std::string();
 }
 
 }  // namespace audio
