@@ -13,6 +13,7 @@
 #include "base/location_helper.hpp"
 #include "base/media.hpp"
 #include "base/picture.hpp"
+#include "base/standard_output.hpp"
 #include "platformer/grid.hpp"
 
 namespace {
@@ -36,6 +37,8 @@ void seed_decorations_from_environment() {
 }  // namespace
 
 int run_game(const GameHooks& hooks) {
+  // The evaluation report may go to a reader that has gone: the game plays on without it.
+  standard_output::ignore_broken_pipes();
   seed_decorations_from_environment();
   MediaLibraries media;
   load_startup_assets();

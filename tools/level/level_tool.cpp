@@ -61,7 +61,8 @@ constexpr std::string_view help =
     "  1  check: a file is wrong; run, solve: a file cannot be read; solve: no keys at all\n"
     "     finish the level within the frames, a proof for that budget\n"
     "  2  bad arguments\n"
-    "  3  solve: no keys found, but the search cannot rule them out\n";
+    "  3  solve: no keys found, but the search cannot rule them out\n"
+    "  4  what it printed could not be written (a full disk, a closed pipe)\n";
 
 struct BadArguments {
   std::string message;
