@@ -107,8 +107,9 @@ Arguments parse_arguments(int argc, char** argv) {
     } else if (argument == "--solve") {
       if (i + 1 >= argc) throw BadInput{"--solve needs a parameter map, e.g. \"{'jump': 2}\""};
       if (arguments.solve) throw BadInput{"--solve given twice"};
-      arguments.solve = parse_param_map(argv[++i]);
-      if (!arguments.solve) throw BadInput{"cannot read the parameter map " + std::string(argv[i])};
+      std::string problem;
+      arguments.solve = parse_param_map(argv[++i], &problem);
+      if (!arguments.solve) throw BadInput{"cannot read the parameter map " + std::string(argv[i]) + ": " + problem};
     } else if (argument.starts_with("-")) {
       throw BadInput{"unknown option " + std::string(argument) + " (hotfix-board --help shows the usage)"};
     } else if (arguments.board_file) {

@@ -113,8 +113,9 @@ Options parse_options(const std::vector<std::string>& args, std::initializer_lis
     if (!given.insert(option).second) throw BadArguments{option + " given twice; give it once"};
     const std::string& value = args[++i];
     if (option == "--params") {
-      std::optional<ParamMap> param = parse_param_map(value);
-      if (!param) throw BadArguments{"cannot read the parameter map " + excerpt(value)};
+      std::string problem;
+      std::optional<ParamMap> param = parse_param_map(value, &problem);
+      if (!param) throw BadArguments{"cannot read the parameter map " + excerpt(value) + ": " + problem};
       options.param = std::move(*param);
     } else if (option == "--inputs") {
       try {
