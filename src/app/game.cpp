@@ -43,7 +43,7 @@ int run_game(const GameHooks& hooks) {
   MediaLibraries media;
   load_startup_assets();
   Display display("hotfix");
-  display.set_icon(*picture::load_png(location_helper::asset_path({"Textures", "Misc", "icon.png"})));
+  display.set_icon(*picture::load_png(location_helper::asset_path({"Textures", "Misc", "icon.png"}), picture::icon_slot));
   MainLoop loop(display.frame().w, display.frame().h);
   loop.toggle_fullscreen = [&display] { display.toggle_fullscreen(); };
   loop.move_pointer = [&display](int x, int y) { display.move_pointer(x, y); };

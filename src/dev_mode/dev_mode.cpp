@@ -62,7 +62,7 @@ void initialize(int width, int) {
   Image_storage block_pictures = Image_storage::load();
   state.scene = std::make_unique<DevScene>(std::move(block_pictures), std::move(avatar_pictures));
   state.indicator =
-      picture::enlarged(*picture::load_png(location_helper::asset_path({"Textures", "Dev", "blocks", "mode_dev.png"})), badge_factor);
+      picture::enlarged(*picture::load_png(location_helper::asset_path({"Textures", "Dev", "blocks", "mode_dev.png"}), picture::badge_slot), badge_factor);
   state.panel_font = fonts::open_font("Arial Black", panel_font_size);
   refresh_panel();
 }

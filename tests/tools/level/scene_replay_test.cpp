@@ -74,7 +74,7 @@ Picture straightforward_frame(const Picture& badge, const Picture& hint) {
 
 TEST_F(GameScene, EveryFrameOfARunIsTheStraightforwardDrawingToThePixel) {
   const Picture badge = picture::enlarged(
-      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"})), 3);
+      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"}), picture::badge_slot), 3);
   const Picture hint = fonts::render_text(*platformer::scene().assets.font, "Press TAB to change MODE", Colour{0, 0, 0});
   const InputScript script = level_one_script();
   platformer::scene().camx = 0;
