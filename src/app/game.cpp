@@ -14,6 +14,7 @@
 #include "base/media.hpp"
 #include "base/picture.hpp"
 #include "base/standard_output.hpp"
+#include "base/termination.hpp"
 #include "platformer/grid.hpp"
 
 namespace {
@@ -39,6 +40,7 @@ void seed_decorations_from_environment() {
 int run_game(const GameHooks& hooks) {
   // The evaluation report may go to a reader that has gone: the game plays on without it.
   standard_output::ignore_broken_pipes();
+  termination::install();
   seed_decorations_from_environment();
   MediaLibraries media;
   load_startup_assets();
@@ -48,6 +50,7 @@ int run_game(const GameHooks& hooks) {
   loop.toggle_fullscreen = [&display] { display.toggle_fullscreen(); };
   loop.move_pointer = [&display](int x, int y) { display.move_pointer(x, y); };
   loop.input = display.snapshot();
+  termination::started();
   FrameClock clock;
   while (loop.run) {
     if (hooks.before_frame) hooks.before_frame(loop);

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/termination.hpp"
+
 namespace file_reader {
 namespace {
 
@@ -55,6 +57,8 @@ std::string size_text(std::size_t bytes) {
 }
 
 std::string read_file(const std::filesystem::path& path, std::size_t limit, std::string_view kind) {
+  // The moment between two loads where a game asked to end during start-up stops.
+  termination::stop_if_requested();
   // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer; the
   // type check below then refuses it.
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));

@@ -4,8 +4,10 @@
 #include "base/frame_clock.hpp"
 #include "base/media.hpp"
 #include "base/run_guarded.hpp"
+#include "base/termination.hpp"
 
 int run_standalone(const StandaloneScene& scene, const std::function<void()>& before_window) {
+  termination::install();
   return run_guarded([&] {
     MediaLibraries media;
     before_window();
@@ -14,6 +16,7 @@ int run_standalone(const StandaloneScene& scene, const std::function<void()>& be
     FrameClock clock;
     SDL_Keycode key = 0;
     Input input = display.snapshot();
+    termination::started();
     for (bool running = true; running;) {
       if (scene.update) scene.update(key, input, Display::width);
       // Asked for anew every frame: it may be the window's own surface, made anew on a resize.
