@@ -9,7 +9,6 @@
 #include "base/audio.hpp"
 #include "base/cursor.hpp"
 #include "base/fatal_error.hpp"
-#include "base/fonts.hpp"
 
 namespace {
 
@@ -50,7 +49,6 @@ MediaLibraries::MediaLibraries() {
 MediaLibraries::~MediaLibraries() {
   audio::close_device();
   cursor::release();
-  fonts::close_all_fonts();
   TTF_Quit();
   SDL_Quit();
 }
