@@ -62,6 +62,8 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
         cursor::set(CursorShape::Arrow);
         music::change(Track::Platformer, music::platformer_volume);
         scene = Scene::GAME;
+        if (level_waits_for_play) platformer::scene().enter_level();
+        level_waits_for_play = false;
       } else if (event == SceneEvent::Help) {
         scene = Scene::HELPER;
       } else if (event == SceneEvent::Quit) {
@@ -111,11 +113,13 @@ void MainLoop::next_level() {
   ++platformer::scene().level;
   if (platformer::level_exists(platformer::scene().level)) {
     platformer::initialize(width, height);
+    platformer::scene().enter_level();
     return;
   }
   // The last level is done: the closing screen, then the menu, where Start begins again at level 1.
   platformer::scene().level = 1;
   platformer::initialize(width, height);
+  level_waits_for_play = true;
   music::change(Track::Menu, music::menu_volume);
   ending::screen().ticker = 0;
   scene = Scene::ENDING;

@@ -333,6 +333,41 @@ TEST_F(MainLoopTest, TheDoorLoadsTheNextLevelAndTheLastOneEndsInTheClosingScreen
   EXPECT_EQ(loop.scene, Scene::MAIN_MENU);
 }
 
+// The level card says which level the player has just entered: after Start and after a door,
+// never after a restart or a second Start on the same level.
+TEST_F(MainLoopTest, TheLevelCardShowsWhenALevelIsEnteredAndNeverAfterARestart) {
+  const auto card_heading = [] {
+    const platformer::Coach& coach = platformer::scene().coach;
+    return coach.showing_card() ? coach.banner()->heading : std::string();
+  };
+  click_at(800, 530);  // Start
+  ASSERT_EQ(loop.scene, Scene::GAME);
+  frame_step();
+  EXPECT_EQ(card_heading(), "Level 1");
+  for (int frame_number = 0; frame_number < platformer::card_frames; ++frame_number) frame_step();
+  EXPECT_EQ(card_heading(), "");
+
+  press(SDLK_ESCAPE);
+  frame_step();
+  click_at(800, 530);
+  frame_step();
+  EXPECT_EQ(card_heading(), "") << "the level was entered already";
+
+  platformer::scene().player.alive = false;
+  frame_step();
+  ASSERT_EQ(loop.scene, Scene::BSOD);
+  press(SDLK_SPACE);
+  frame_step();
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::GAME);
+  EXPECT_EQ(card_heading(), "") << "a restart";
+
+  platformer::scene().player.win = true;
+  frame_step();
+  frame_step();
+  EXPECT_EQ(card_heading(), "Level 2");
+}
+
 TEST_F(MainLoopTest, TheClosingScreenLeavesByItselfAfterTenSeconds) {
   loop.scene = Scene::ENDING;
   ending::screen().ticker = 0;
