@@ -48,7 +48,7 @@ void render_panel(const RulesPanel& panel) {
 }
 
 void refresh_panel() {
-  RulesPanel panel = rules_panel(state.scene->processor.read_board());
+  RulesPanel panel = rules_panel(state.scene->grid, state.scene->processor.read_board());
   if (state.panel_lines.empty() || panel != state.panel) render_panel(panel);
 }
 
