@@ -1,7 +1,9 @@
 // hotfix: the game.
+#include <iostream>
+
 #include "app/game.hpp"
 #include "base/run_guarded.hpp"
 
 int main() {
-  return run_guarded([] { return run_game(); });
+  return run_guarded([] { return run_game(std::cout); });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The platform game as a scene of the main loop: the GameScene holds the scene's state, and the
-// unit keeps the run's one GameScene, which the free scene functions below act on.
+// The platform game as a scene of the main loop: the GameScene holds the scene's state for the
+// whole run.
 #include <SDL.h>
 
 #include <cstdint>
@@ -23,6 +23,9 @@
 
 namespace platformer {
 
+// Where the campaign starts, and starts again after the last level.
+inline constexpr int first_level = 1;
+
 // What the scene draws and plays with, loaded once at start-up (before the window opens) and
 // held for the whole run.
 struct GameAssets {
@@ -42,7 +45,8 @@ GameAssets load_game_assets();
 // afresh by every initialize.
 class GameScene {
  public:
-  explicit GameScene(GameAssets assets);
+  // The scene at level `level`, initialised.
+  GameScene(GameAssets assets, int level, int width, int height);
   GameScene(const GameScene&) = delete;  // the player points at the grid
   GameScene& operator=(const GameScene&) = delete;
 
@@ -61,8 +65,8 @@ class GameScene {
   // Where the banner stands in a window of that width, if one shows.
   std::optional<SDL_Rect> banner_area(int window_width) const;
 
-  // The level whose file initialize loads (11 until the main loop sets it).
-  int level = 11;
+  // The level whose file initialize loads; the main loop raises it.
+  int level;
   // The camera: the world x shown at the window's left edge. It survives initialize, so after
   // a restart it glides back to the level's start.
   std::int64_t camx = 0;
@@ -94,18 +98,6 @@ class GameScene {
   Picture banner_picture_;
   BannerWords banner_picture_words_;  // what banner_picture_ says
 };
-
-// Start-up loading, before the window opens: makes the run's game scene with its assets.
-void load_assets();
-
-// The run's game scene, made by load_assets: the main loop sets its `level`; tests read and
-// set its `camx` and `player`.
-GameScene& scene();
-
-// The run's scene functions, as the main loop calls them.
-void initialize(int width, int height);
-SceneEvent update(SDL_Keycode key, int screen_width, const ParamMap& param, const Input& input);
-void draw(SDL_Surface& window);
 
 // Whether anything stands under this level number's file name (level_file_present).
 bool level_exists(int level_number);
