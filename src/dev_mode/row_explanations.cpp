@@ -201,7 +201,7 @@ std::vector<std::string> explain_rows(const Grid& grid, const BoardReading& read
   }
   if (!loose.empty()) {
     std::string line;
-    for (const std::string& run : loose) line += (line.empty() ? "" : " \u00b7 ") + run;
+    for (const std::string& run : loose) line += (line.empty() ? "" : ", ") + run;
     lines.push_back(line + ": in no rule; a rule starts with JUMP, VEL or IF");
   }
   return lines;

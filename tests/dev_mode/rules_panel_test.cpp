@@ -25,7 +25,7 @@ const std::string loose_note = ": in no rule; a rule starts with JUMP, VEL or IF
 const PanelCase panel_cases[] = {
     {"the starting puzzle", starting_puzzle_text.data(),
      {"IF ? THEN ?: the condition needs 3 blocks, so this row does nothing", "JUMP: needs = and a value",
-      "VEL: needs = and a value", "2 \u00b7 2 - \u00b7 = \u00b7 1 \u00b7 1 \u00b7 = \u00b7 0" + loose_note},
+      "VEL: needs = and a value", "2, 2 -, =, 1, 1, =, 0" + loose_note},
      "jump 1 \u00b7 vel 1"},
     {"an empty board", ". . .\n. . .\n", {}, "jump 1 \u00b7 vel 1"},
     {"an assignment", "Jump Equal Num_2 .\n", {"JUMP = 2"}, "jump 2 \u00b7 vel 1"},
