@@ -38,7 +38,7 @@ void seed_decorations_from_environment() {
 
 }  // namespace
 
-int run_game(std::ostream& report, const GameHooks& hooks) {
+int run_game(std::ostream& report, const GameHooks& hooks, int first_level) {
   seed_decorations_from_environment();
   MediaLibraries media;
   StartupAssets assets = load_startup_assets();
@@ -47,7 +47,7 @@ int run_game(std::ostream& report, const GameHooks& hooks) {
   display.set_icon(*picture::load_png(location_helper::asset_path({"Textures", "Misc", "icon.png"})));
   const int width = display.frame().w;
   const int height = display.frame().h;
-  Scenes scenes(std::move(assets), report, width, height);
+  Scenes scenes(std::move(assets), report, width, height, first_level);
   MainLoop loop(scenes, width, height);
   loop.toggle_fullscreen = [&display] { display.toggle_fullscreen(); };
   loop.move_pointer = [&display](int x, int y) { display.move_pointer(x, y); };

@@ -16,7 +16,7 @@ struct GameHooks {
 };
 
 // Start-up as the rules fix it (the media libraries, the start-up loads, the menu theme, the
-// window, then every scene), and the loop until the player quits. Developer mode writes its
-// evaluation reports to report. Returns the exit status; a missing asset throws FatalError
-// naming it.
-int run_game(std::ostream& report, const GameHooks& hooks = {});
+// window, then every scene), and the loop until the player quits. The game opens on the main
+// menu, with first_level as the level Start plays. Developer mode writes its evaluation
+// reports to report. Returns the exit status; a missing asset throws FatalError naming it.
+int run_game(std::ostream& report, const GameHooks& hooks = {}, int first_level = platformer::first_level);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six scenes of a run, built once the window is open, in the order main menu, help,
-// developer mode, platform game (at level 1), crash screen, closing screen, and destroyed in
+// developer mode, platform game (at its first level), crash screen, closing screen, and destroyed in
 // the reverse order before the window and the media libraries close.
 #include <ostream>
 
@@ -15,8 +15,10 @@
 
 class Scenes {
  public:
-  // Developer mode writes its evaluation reports to report.
-  Scenes(StartupAssets assets, std::ostream& report, int width, int height);
+  // Developer mode writes its evaluation reports to report; the platform game is set up at
+  // first_level (level 1 unless the player asked for another).
+  Scenes(StartupAssets assets, std::ostream& report, int width, int height,
+         int first_level = platformer::first_level);
   Scenes(const Scenes&) = delete;
   Scenes& operator=(const Scenes&) = delete;
 

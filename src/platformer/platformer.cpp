@@ -107,6 +107,12 @@ void GameScene::draw(SDL_Surface& window) const {
 
 bool level_exists(int level_number) { return level_file_present(level_file_path(level_number)); }
 
+int last_level() {
+  int last = 0;
+  while (level_exists(last + 1)) ++last;
+  return last;
+}
+
 SceneEvent scene_event(const Player& frame_player, SDL_Keycode key) {
   if (!frame_player.alive) return SceneEvent::Bsod;
   if (frame_player.win) return SceneEvent::Next;

@@ -102,6 +102,10 @@ class GameScene {
 // Whether anything stands under this level number's file name (level_file_present).
 bool level_exists(int level_number);
 
+// The highest N with levels 1 to N all there: the last level the doors lead to (0 when there
+// is no Level1.grid).
+int last_level();
+
 // What a frame of play tells the main loop: death first, then the door, then TAB.
 SceneEvent scene_event(const Player& player, SDL_Keycode key);
 

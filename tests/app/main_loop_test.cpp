@@ -321,9 +321,7 @@ TEST_F(MainLoopTest, TheDoorLoadsTheNextLevelAndTheLastOneEndsInTheClosingScreen
   EXPECT_EQ(scenes.game.level, 2);
   EXPECT_FALSE(scenes.game.player.win);
 
-  int last = 2;
-  while (platformer::level_exists(last + 1)) ++last;
-  scenes.game.level = last;
+  scenes.game.level = platformer::last_level();
   scenes.game.player.win = true;
   frame_step();
   EXPECT_EQ(loop.scene, Scene::ENDING);
@@ -372,6 +370,28 @@ TEST_F(MainLoopTest, TheLevelCardShowsWhenALevelIsEnteredAndNeverAfterARestart) 
   frame_step();
   frame_step();
   EXPECT_EQ(card_heading(), "Level 2");
+}
+
+// hotfix --level 6: a player going on where they left off.
+TEST_F(MainLoopTest, AChosenFirstLevelOpensOnTheMenuAndStartPlaysItUntilTheClosingScreen) {
+  Scenes chosen_scenes(started_assets(), report, 1600, 900, 6);
+  MainLoop chosen(chosen_scenes, 1600, 900);
+  EXPECT_EQ(chosen.scene, Scene::MAIN_MENU);
+  EXPECT_TRUE(chosen.param.empty());
+  EXPECT_EQ(chosen_scenes.game.level, 6);
+  chosen.input.mouse_x = 800;
+  chosen.input.mouse_y = 530;
+  chosen.input.left_button = true;
+  chosen.update_and_draw(*frame);  // Start
+  EXPECT_EQ(chosen.scene, Scene::GAME);
+  EXPECT_EQ(chosen_scenes.game.level, 6);
+  EXPECT_EQ(chosen_scenes.game.status_text().rfind("Level 6 ", 0), 0u) << chosen_scenes.game.status_text();
+
+  chosen_scenes.game.level = platformer::last_level();
+  chosen_scenes.game.player.win = true;
+  chosen.update_and_draw(*frame);
+  EXPECT_EQ(chosen.scene, Scene::ENDING);
+  EXPECT_EQ(chosen_scenes.game.level, 1);  // the next Start begins at level 1
 }
 
 TEST_F(MainLoopTest, TheClosingScreenLeavesByItselfAfterTenSeconds) {
