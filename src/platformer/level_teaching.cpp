@@ -76,9 +76,7 @@ LevelTeaching read_teaching_text(std::string_view text) {
 
 std::string teaching_file_name(int level) { return "Level" + std::to_string(level) + ".teach"; }
 
-std::filesystem::path teaching_file_path(int level) {
-  return location_helper::asset_path({"Levels", teaching_file_name(level)});
-}
+std::filesystem::path teaching_file_path(int level) { return location_helper::level_folder() / teaching_file_name(level); }
 
 LevelTeaching load_teaching_file(const std::filesystem::path& filename) {
   if (!level_file_present(filename)) return {};

@@ -36,7 +36,7 @@ inline constexpr std::size_t max_teaching_file_bytes = 64 * 1024;
 // fault.
 LevelTeaching read_teaching_text(std::string_view text);
 
-// "Level<n>.teach", in the folder "Levels" under the asset root.
+// "Level<n>.teach", in the folder of the level files (Levels/, or the pack the game plays).
 std::string teaching_file_name(int level);
 std::filesystem::path teaching_file_path(int level);
 
