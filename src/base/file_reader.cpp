@@ -89,7 +89,7 @@ std::string read_file(const std::filesystem::path& path, std::size_t limit, std:
   return text;
 }
 
-std::vector<std::string_view> split_lines(std::string_view text) {
+std::vector<std::string_view> text_lines(std::string_view text) {
   std::vector<std::string_view> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -105,7 +105,7 @@ std::vector<std::string_view> split_lines(std::string_view text) {
 int line_with_nul_byte(std::string_view text) {
   const std::size_t nul = text.find('\0');
   if (nul == std::string_view::npos) return 0;
-  return static_cast<int>(split_lines(text.substr(0, nul + 1)).size());
+  return static_cast<int>(text_lines(text.substr(0, nul + 1)).size());
 }
 
 std::string_view without_byte_order_mark(std::string_view text) {

@@ -29,7 +29,7 @@ std::string_view without_byte_order_mark(std::string_view text);
 // A text file's lines, whatever its line ends: "\n", "\r\n" or a lone "\r" (old Mac
 // editors) each end one, so lines are counted as an editor shows them. No empty line follows
 // a last line end.
-std::vector<std::string_view> split_lines(std::string_view text);
+std::vector<std::string_view> text_lines(std::string_view text);
 
 // The number (from 1) of the first line holding a NUL byte, 0 when none does: a text file
 // holds none, and a message quoting the line would be cut at it.

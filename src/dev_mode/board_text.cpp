@@ -51,7 +51,7 @@ BoardLayout parse_board(std::string_view text) {
   if (const int line = file_reader::line_with_nul_byte(text))
     throw BoardTextError("line " + std::to_string(line) + " holds a NUL byte; a board file is text");
   int line_number = 0;
-  for (std::string_view line : file_reader::split_lines(text)) {
+  for (std::string_view line : file_reader::text_lines(text)) {
     ++line_number;
     const std::vector<std::string> words = words_of(std::string(line));
     if (words.empty()) continue;

@@ -60,7 +60,7 @@ LevelFileError::LevelFileError(int line_number, int column_number, const std::st
 
 LevelLayout read_level_text(std::string_view text) {
   text = file_reader::without_byte_order_mark(text);  // not part of the header
-  const std::vector<std::string_view> lines = file_reader::split_lines(text);
+  const std::vector<std::string_view> lines = file_reader::text_lines(text);
   if (lines.empty()) throw LevelFileError(1, 0, "the file is empty; it must start with the header \"W;H\"");
 
   const std::string_view header = lines.front();

@@ -65,12 +65,12 @@ TEST(FileReader, OddFilesAreRefusedAtOnceNamingThePathAndWhy) {
 
 TEST(FileReader, LinesEndAtAnyLineEnd) {
   using Lines = std::vector<std::string_view>;
-  EXPECT_EQ(file_reader::split_lines("a\nb\n"), (Lines{"a", "b"}));
-  EXPECT_EQ(file_reader::split_lines("a\r\nb\r\n"), (Lines{"a", "b"}));
-  EXPECT_EQ(file_reader::split_lines("a\rb\r"), (Lines{"a", "b"}));
-  EXPECT_EQ(file_reader::split_lines("a\r\rb"), (Lines{"a", "", "b"}));
-  EXPECT_EQ(file_reader::split_lines("a"), (Lines{"a"}));
-  EXPECT_EQ(file_reader::split_lines(""), Lines{});
+  EXPECT_EQ(file_reader::text_lines("a\nb\n"), (Lines{"a", "b"}));
+  EXPECT_EQ(file_reader::text_lines("a\r\nb\r\n"), (Lines{"a", "b"}));
+  EXPECT_EQ(file_reader::text_lines("a\rb\r"), (Lines{"a", "b"}));
+  EXPECT_EQ(file_reader::text_lines("a\r\rb"), (Lines{"a", "", "b"}));
+  EXPECT_EQ(file_reader::text_lines("a"), (Lines{"a"}));
+  EXPECT_EQ(file_reader::text_lines(""), Lines{});
 }
 
 TEST(FileReader, TheLineOfTheFirstNulByte) {

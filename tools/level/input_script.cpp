@@ -56,7 +56,7 @@ InputScript InputScript::parse(std::string_view text) {
     throw std::invalid_argument("line " + std::to_string(line) + " holds a NUL byte; an inputs file is text");
   InputScript script;
   int line_number = 0;
-  for (std::string_view line : file_reader::split_lines(text)) {
+  for (std::string_view line : file_reader::text_lines(text)) {
     ++line_number;
     const std::string_view entry = trimmed(line);
     if (entry.empty() || entry.front() == '#') continue;
