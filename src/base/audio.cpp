@@ -14,6 +14,7 @@
 
 #include "base/fatal_error.hpp"
 #include "base/file_reader.hpp"
+#include "base/sound_limits.hpp"
 
 namespace audio {
 namespace {
@@ -48,29 +49,33 @@ bool try_open_mixer() {
   return true;
 }
 
+// What one second of sound takes once decoded for the mixer.
+sound_limits::MixerOutput mixer_output() {
+  int rate = MIX_DEFAULT_FREQUENCY, channels = 2;
+  Uint16 format = MIX_DEFAULT_FORMAT;
+  Mix_QuerySpec(&rate, &format, &channels);
+  return {rate, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8)};
+}
+
 // The first bytes of the track, read before the mixer gets the file: a file that cannot be
-// read is reported as such, and its header is checked before anything is decoded.
+// read is reported as such, and its header is checked against the limits before anything is
+// decoded.
 std::string read_start(int descriptor, const std::filesystem::path& path) {
-  constexpr std::size_t header_bytes = 4096;
-  std::string start(header_bytes, '\0');
+  std::string start(sound_limits::music_header_bytes, '\0');
   ssize_t got = -1;
   do {
     got = ::pread(descriptor, start.data(), start.size(), 0);
   } while (got < 0 && errno == EINTR);
-  if (got < 0) {
-    const int error = errno;
-    ::close(descriptor);
-    throw file_reader::ReadError(path, std::strerror(error));
-  }
+  if (got < 0) throw file_reader::ReadError(path, std::strerror(errno));
   start.resize(static_cast<std::size_t>(got));
   return start;
 }
 
 // The track's file as a source the mixer reads from while it plays, and closes with the stream.
 SDL_RWops* streamed_source(const std::filesystem::path& path) {
-  const int descriptor = file_reader::open_file(path, largest_music_file, "a music track");
+  const auto [descriptor, size] = file_reader::open_file(path, largest_music_file, "a music track");
   try {
-    check_music_header(path, read_start(descriptor, path));
+    sound_limits::check_music(path, read_start(descriptor, path), size);
   } catch (...) {
     ::close(descriptor);
     throw;
@@ -134,6 +139,7 @@ int mixer_volume(double volume) { return static_cast<int>(std::lround(volume * M
 
 Sound load_sound(const std::filesystem::path& path) {
   const std::string bytes = file_reader::read_file(path, largest_sound_file, "a sound effect");
+  sound_limits::check_effect(path, bytes, mixer_output());
   Mix_Chunk* chunk = Mix_LoadWAV_RW(memory_source(bytes), 1);
   if (chunk == nullptr) throw FatalError("cannot decode sound " + path.string() + ": " + Mix_GetError());
   return Sound{std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk)};
@@ -143,14 +149,6 @@ void play(Sound& sound, double volume) {
   if (!sound.chunk) return;
   Mix_VolumeChunk(sound.chunk.get(), mixer_volume(volume));
   Mix_PlayChannel(-1, sound.chunk.get(), 0);
-}
-
-void check_music_header(const std::filesystem::path& path, std::string_view start) {
-  const bool wav = start.size() >= 12 && start.starts_with("RIFF") && start.substr(8, 4) == "WAVE";
-  // An ID3 tag, or an MPEG audio frame's sync bits, first.
-  const bool mp3 = start.starts_with("ID3") ||
-                   (start.size() >= 2 && static_cast<unsigned char>(start[0]) == 0xFF && (static_cast<unsigned char>(start[1]) & 0xE0) == 0xE0);
-  if (!wav && !mp3) throw FatalError("cannot decode music " + path.string() + ": it is neither a WAV nor an MP3 track");
 }
 
 void change_music(const std::filesystem::path& path, double volume) {

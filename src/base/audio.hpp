@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
-#include <string_view>
 
 namespace audio {
 
@@ -44,10 +43,6 @@ Sound load_sound(const std::filesystem::path& path);
 
 // Sets the effect's volume (0.0 to 1.0) and starts one playback of it.
 void play(Sound& sound, double volume);
-
-// Refuses a music track whose first bytes (up to a few KiB) are not those of a WAV or MP3
-// file, before any of it is decoded.
-void check_music_header(const std::filesystem::path& path, std::string_view start);
 
 // The music change: stop the stream, load the file, set its volume, play it looping for ever.
 // The stream reads its file as it plays; its header is decoded here.

@@ -34,7 +34,7 @@ DevMode::DevMode(std::ostream& report_stream, int width, int)
       instructions_text_(hint_picture()),
       scene_(starting_scene()),
       indicator_(picture::enlarged(
-          *picture::load_png(location_helper::asset_path({"Textures", "Dev", "blocks", "mode_dev.png"})), badge_factor)),
+          *picture::load_png(location_helper::asset_path({"Textures", "Dev", "blocks", "mode_dev.png"}), picture::badge_slot), badge_factor)),
       window_width_(width),
       panel_font_(fonts::open_font("Arial Black", panel_font_size)) {
   refresh_panel();
@@ -55,7 +55,7 @@ void DevMode::render_panel(const RulesPanel& panel) {
 }
 
 void DevMode::refresh_panel() {
-  RulesPanel panel = rules_panel(scene_.processor.read_board());
+  RulesPanel panel = rules_panel(scene_.grid, scene_.processor.read_board());
   if (panel_lines_.empty() || panel != panel_) render_panel(panel);
 }
 

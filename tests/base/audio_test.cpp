@@ -71,21 +71,6 @@ TEST(Audio, OddFilesAreRefusedAtOnceNamingThePath) {
   }
 }
 
-TEST(Audio, AMusicTrackMustStartAsAWavOrMp3Does) {
-  struct Case {
-    const char* what;
-    std::string start;
-    bool accepted;
-  };
-  for (const Case& c : {Case{"WAV", std::string("RIFF\x10\0\0\0WAVEfmt ", 16), true}, Case{"MP3 with a tag", "ID3\x04", true},
-                        Case{"MP3 frame", "\xff\xfb\xb0\x64", true}, Case{"RIFF of another kind", "RIFF\x10\0\0\0AVI ", false},
-                        Case{"text", "la la la", false}, Case{"empty", "", false}}) {
-    const std::string message = fatal_message([&] { audio::check_music_header("Music/track.wav", c.start); });
-    if (c.accepted) EXPECT_EQ(message, "") << c.what;
-    else EXPECT_EQ(message, "cannot decode music Music/track.wav: it is neither a WAV nor an MP3 track") << c.what;
-  }
-}
-
 TEST(Audio, MusicPlaysOnStreamedFromItsFile) {
   TempDir dir;
   const auto theme = dir.path() / "theme.wav";
