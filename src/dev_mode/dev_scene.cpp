@@ -150,10 +150,13 @@ int DevScene::panel_width(int window_width) const {
 
 void DevScene::draw(SDL_Surface& window, const SDL_Surface& badge, const SDL_Surface& hint,
                     const std::vector<Picture>& panel_lines) const {
-  picture::fill(window, background_colour);
-  picture::draw(window, badge, badge_x, badge_y);
   const int board_x = board_left(window.w);
   const int board_y = badge.h + board_gap_below_badge;
+  // The background only where the board leaves the window uncovered: its blocks paint over the rest.
+  picture::fill_around(window, SDL_Rect{board_x, board_y, grid.width * block_size, grid.height * block_size},
+                       background_colour);
+  grid.fill_uncovered(window, board_x, board_y, background_colour);
+  picture::draw(window, badge, badge_x, badge_y);
   grid.draw(window, board_x, board_y);
   picture::draw(window, hint, window.w - hint.w - 2 * text_offset, text_offset);
   int line_y = board_y;
