@@ -52,6 +52,8 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
         cursor::set(CursorShape::Arrow);
         music::change(Track::Platformer, music::platformer_volume);
         scene = Scene::GAME;
+        if (level_waits_for_play) scenes.game.enter_level();
+        level_waits_for_play = false;
       } else if (event == SceneEvent::Help) {
         scene = Scene::HELPER;
       } else if (event == SceneEvent::Quit) {
@@ -101,11 +103,13 @@ void MainLoop::next_level() {
   ++scenes.game.level;
   if (platformer::level_exists(scenes.game.level)) {
     scenes.game.initialize(width, height);
+    scenes.game.enter_level();
     return;
   }
   // The last level is done: the closing screen, then the menu, where Start begins again at level 1.
   scenes.game.level = platformer::first_level;
   scenes.game.initialize(width, height);
+  level_waits_for_play = true;
   music::change(Track::Menu, music::menu_volume);
   scenes.closing.ticker = 0;
   scene = Scene::ENDING;

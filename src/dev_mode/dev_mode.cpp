@@ -55,7 +55,7 @@ void DevMode::render_panel(const RulesPanel& panel) {
 }
 
 void DevMode::refresh_panel() {
-  RulesPanel panel = rules_panel(scene_.processor.read_board());
+  RulesPanel panel = rules_panel(scene_.grid, scene_.processor.read_board());
   if (panel_lines_.empty() || panel != panel_) render_panel(panel);
 }
 

@@ -50,11 +50,13 @@ void Player::update(const Input& keys, const ParamMap& param) {
     sound(SoundEffect::JUMP, jump_volume);
     y_vel = -(JUMP * jump_factor);
   }
-  if (actions::held(keys, Action::RunLeft)) {
+  const bool running_left = actions::held(keys, Action::RunLeft);
+  const bool running_right = actions::held(keys, Action::RunRight);
+  if (running_left) {
     x_vel -= SPEED * run_factor;
     ++move_counter;
   }
-  if (actions::held(keys, Action::RunRight)) {
+  if (running_right) {
     x_vel += SPEED * run_factor;
     ++move_counter;
   }
@@ -62,7 +64,9 @@ void Player::update(const Input& keys, const ParamMap& param) {
   if (std::abs(x_vel) < still_speed) x_vel = 0;
   else x_vel *= SLIDE;
 
+  const std::int64_t x_before = x;
   move_horizontally();
+  held_back = (running_left || running_right) && x == x_before;
   move_vertically();
 
   if (y > VOID) {
