@@ -468,6 +468,7 @@ def environment_rows(args):
         game_row("a read-only install", None, None, STILL_PLAYING, "$", seconds=GAME_SECONDS),
         game_row("the off-screen driver asked for by name", None, None, STILL_PLAYING, "$",
                  env={"SDL_VIDEODRIVER": "offscreen"}, seconds=GAME_SECONDS),
+        game_row("standard output closed", None, None, STILL_PLAYING, "$", stdout="closed", seconds=GAME_SECONDS),
     ]
     for row in rows[:2]:
         row.env.pop("SDL_VIDEODRIVER")
