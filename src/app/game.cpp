@@ -42,7 +42,6 @@ void seed_decorations_from_environment() {
 
 int run_game(std::ostream& report, const GameHooks& hooks, int first_level) {
   // The evaluation report may go to a reader that has gone: the game plays on without it.
-  standard_output::open_missing_standard_streams();
   standard_output::ignore_broken_pipes();
   termination::install();
   seed_decorations_from_environment();
