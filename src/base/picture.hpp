@@ -26,6 +26,9 @@ inline constexpr Uint32 pixel_format = SDL_PIXELFORMAT_ARGB8888;
 
 // A fully transparent picture.
 Picture blank(int width, int height);
+// A picture whose pixels are left as allocated, for one written whole at once (decoded,
+// resized): SDL clears every picture it makes, a pass over fresh memory for nothing.
+Picture unwritten(int width, int height);
 
 // The game's own pictures are a few hundred KiB; a file beyond this is refused before it is read.
 inline constexpr std::size_t largest_picture_file = 16 * 1024 * 1024;
