@@ -80,6 +80,8 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
       } else if (event == SceneEvent::Switch) {
         music::change(Track::Developer, music::developer_volume);
         scene = Scene::DEV;
+      } else if (event == SceneEvent::Restart) {
+        restart_level();
       }
       break;
     case Scene::DEV:
@@ -91,12 +93,12 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
       break;
     case Scene::BSOD:
       if (event == SceneEvent::Exit) {
-        platformer::initialize(width, height);
+        restart_level();
         scene = Scene::GAME;
       } else if (event == SceneEvent::Switch) {
         // Restarted first, so that leaving the board with TAB returns to a fresh level under
         // the new rules, even when the old ones kill the blob within a frame.
-        platformer::initialize(width, height);
+        restart_level();
         music::change(Track::Developer, music::developer_volume);
         scene = Scene::DEV;
       }
@@ -106,6 +108,8 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
       break;
   }
 }
+
+void MainLoop::restart_level() { platformer::initialize(width, height); }
 
 void MainLoop::next_level() {
   ++platformer::scene().level;

@@ -47,5 +47,7 @@ class MainLoop {
  private:
   PadState previous_pad;
   void act_on(Scene from, SceneEvent event);
+  // The same level afresh, the map kept: after the crash screen and when the player asks (R).
+  void restart_level();
   void next_level();
 };

@@ -58,6 +58,7 @@ PadMeaning meaning(const PadState& before, const PadState& now, PadUse use) {
       if (direction_held(now, SDL_CONTROLLER_BUTTON_DPAD_LEFT, Push::Left)) meant.held.push_back(SDLK_LEFT);
       if (direction_held(now, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Push::Right)) meant.held.push_back(SDLK_RIGHT);
       if (now.is_down(SDL_CONTROLLER_BUTTON_A)) meant.held.push_back(SDLK_SPACE);
+      press_on(SDL_CONTROLLER_BUTTON_Y, SDLK_r);
       press_on(SDL_CONTROLLER_BUTTON_BACK, SDLK_TAB);
       break;
     }

@@ -34,6 +34,14 @@ struct GameAssets {
 // The player pictures, sound effects, tiles and font from the asset tree.
 GameAssets load_game_assets();
 
+// Where the pieces over the level stand in a window of a given width; no two overlap.
+struct HudLayout {
+  SDL_Rect badge{};
+  SDL_Rect status{};  // the status line, beside the badge
+  SDL_Rect hint{};    // "Press TAB to change MODE", at the top right
+  std::optional<SDL_Rect> marker;  // the height marker, while the blob is above the window
+};
+
 // The game scene's state for the whole run and its three scene functions. The level number
 // and the camera survive initialize; the grid, the player, the badge and the hint are made
 // afresh by every initialize.
@@ -45,10 +53,10 @@ class GameScene {
 
   // Builds level `level` and a fresh player; the window size is not needed.
   void initialize(int width, int height);
-  // One frame of play with the held keys in input; key serves only for TAB.
+  // One frame of play with the held keys in input; key serves only for TAB and R.
   SceneEvent update(SDL_Keycode key, int screen_width, const ParamMap& param, const Input& input);
   // Background, level and blob under the camera, then the badge with the status line beside
-  // it, the TAB hint and, while the blob is above the window, the height marker.
+  // it, the TAB hint and, while the blob is above the window, the height marker under them.
   void draw(SDL_Surface& window) const;
 
   // The level whose file initialize loads (11 until the main loop sets it).
@@ -58,6 +66,8 @@ class GameScene {
   std::int64_t camx = 0;
   // The blob in the current level.
   Player player;
+  // Where draw puts the badge, the status line, the hint and the height marker.
+  HudLayout hud_layout(int window_width) const;
   // Where the height marker stands this frame, if the blob is above the window.
   std::optional<HeightMarker> marker;
   // What the status line beside the badge says this frame.
@@ -93,7 +103,8 @@ void draw(SDL_Surface& window);
 // Whether anything stands under this level number's file name (level_file_present).
 bool level_exists(int level_number);
 
-// What a frame of play tells the main loop: death first, then the door, then TAB.
+// What a frame of play tells the main loop: death first, then the door, then TAB, then R
+// (start the level again, as after a death but without the crash screen).
 SceneEvent scene_event(const Player& player, SDL_Keycode key);
 
 }  // namespace platformer

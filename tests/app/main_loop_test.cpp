@@ -259,6 +259,42 @@ TEST_F(MainLoopTest, DeathShowsTheCrashScreenAndItsEndRestartsTheSameLevel) {
   EXPECT_EQ(platformer::scene().player.x, 0);
 }
 
+TEST_F(MainLoopTest, RInTheGameStartsTheLevelAgainWithoutTheCrashScreen) {
+  loop.scene = Scene::GAME;
+  loop.param = *parse_param_map("{'jump': 2}");
+  platformer::scene().level = 2;
+  platformer::initialize(1600, 900);
+  platformer::scene().player.x = 777;
+  platformer::scene().player.coin_counter = 3;
+  // The last key of a frame wins: R followed by another key restarts nothing.
+  loop.handle_events({{InputEvent::Kind::KeyDown, SDLK_r, false}, {InputEvent::Kind::KeyDown, SDLK_a, false}});
+  frame_step();
+  EXPECT_NE(platformer::scene().player.x, 0);
+  const int changes = audio::music_state().changes;
+  press(SDLK_r);
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::GAME) << "no crash screen";
+  EXPECT_EQ(platformer::scene().level, 2);
+  EXPECT_EQ(platformer::scene().player.x, 0);
+  EXPECT_EQ(platformer::scene().player.coin_counter, 0);
+  EXPECT_EQ(loop.param, *parse_param_map("{'jump': 2}")) << "the rules stay as the board made them";
+  EXPECT_EQ(audio::music_state().changes, changes) << "the level's music plays on";
+}
+
+TEST_F(MainLoopTest, RIsAnyKeyOnTheCrashScreen) {
+  loop.scene = Scene::GAME;
+  platformer::scene().level = 2;
+  platformer::initialize(1600, 900);
+  platformer::scene().player.alive = false;
+  frame_step();
+  ASSERT_EQ(loop.scene, Scene::BSOD);
+  press(SDLK_r);
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::GAME);
+  EXPECT_EQ(platformer::scene().level, 2);
+  EXPECT_TRUE(platformer::scene().player.alive);
+}
+
 // Rules so strong that gravity pulls the blob through the floor within a few frames of every
 // restart: TAB on the crash screen is the way back to the board.
 class DeadlyRules : public MainLoopTest, public testing::WithParamInterface<int> {

@@ -153,7 +153,11 @@ TEST_F(GameScene, StatusLineBesideTheBadgeFollowsTheLevelTheCoinsAndTheRules) {
   EXPECT_TRUE(shows_at(*window, *words, 10 + 198 + 16, 10 + (48 - words->h) / 2));
 }
 
-TEST_F(GameScene, MarkerOnTheTopEdgeWhileTheBlobIsAboveTheWindow) {
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_F(GameScene, MarkerAboveTheBlobWhileItIsAboveTheWindow) {
   start(1);
   const ParamMap triple = jump_factor_of(3);
   for (int frame = 0; frame < 40; ++frame) update(0, no_keys, triple);
@@ -170,10 +174,40 @@ TEST_F(GameScene, MarkerOnTheTopEdgeWhileTheBlobIsAboveTheWindow) {
   platformer::draw(*window);
   const Font font = fonts::open_font("Arial Black", 20);
   const Picture tag = platformer::height_marker_picture(*font, marker.cells_above);
-  EXPECT_TRUE(shows_at(*window, *tag, std::max(0, marker.x - tag->w / 2), 2)) << "at the top edge above the blob";
+  const platformer::HudLayout hud = platformer::scene().hud_layout(width);
+  ASSERT_TRUE(hud.marker);
+  EXPECT_EQ(hud.marker->x, std::max(0, marker.x - tag->w / 2)) << "centred above the blob";
+  EXPECT_LT(hud.marker->y, 100) << "near the top edge";
+  EXPECT_TRUE(shows_at(*window, *tag, hud.marker->x, hud.marker->y));
 
   for (int fall = 0; fall < 60; ++fall) update(0, no_keys, triple);
   EXPECT_FALSE(platformer::scene().marker) << "landed again";
+}
+
+// The marker follows the blob along the window, under the badge and the hint too: it covers
+// neither them nor the status line, wherever the blob is (the frame is always 1600 wide).
+TEST_F(GameScene, NoPieceOverTheLevelCoversAnother) {
+  for (int window_width : {width}) {
+    start(1);
+    platformer::GameScene& game = platformer::scene();
+    game.level = 20;  // the longest status line: two digits and both factors
+    game.camx = 0;
+    for (std::int64_t blob_x : {0, 64, 200, 700, 1200, 1500}) {
+      game.player.x = blob_x;
+      game.player.y = -2000;
+      update(0, no_keys, *parse_param_map("{'jump': -1, 'vel': 22}"));
+      ASSERT_TRUE(game.marker) << blob_x;
+      const platformer::HudLayout hud = game.hud_layout(window_width);
+      ASSERT_TRUE(hud.marker);
+      const std::vector<std::pair<const char*, SDL_Rect>> pieces{
+          {"badge", hud.badge}, {"status line", hud.status}, {"hint", hud.hint}, {"marker", *hud.marker}};
+      for (std::size_t a = 0; a < pieces.size(); ++a)
+        for (std::size_t b = a + 1; b < pieces.size(); ++b)
+          EXPECT_FALSE(overlap(pieces[a].second, pieces[b].second))
+              << pieces[a].first << " and " << pieces[b].first << " with the blob at x " << blob_x << " in a window "
+              << window_width << " wide";
+    }
+  }
 }
 
 TEST_F(GameScene, LevelFilesAreFoundByNumber) {
