@@ -42,8 +42,7 @@ void GameScene::initialize(int width, int) {
   if (!instructions_text_) instructions_text_ = fonts::render_text(*assets.font, "Press TAB to change MODE", hint_colour);
   grid.emplace(start_width, start_height, assets.block_images);
   load_level(level, *grid);
-  player = Player{};
-  player.grid = &*grid;
+  player = Player::at_start(*grid);
   indicator_ = picture::enlarged(
       *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"})),
       badge_scale);

@@ -48,6 +48,9 @@ class Player {
   static constexpr std::int64_t hitbox_side_inset = 16;
   static constexpr std::int64_t hitbox_top_inset = 36;
 
+  // A blob at rest in the level's start cell, colliding with that level.
+  static Player at_start(Grid& level);
+
   // One frame of motion from the held keys and the run and jump factors of param.
   void update(const Input& keys, const ParamMap& param);
 

@@ -221,6 +221,24 @@ TEST(LevelTool, SolvePrintsAWinningScript) {
   }
 }
 
+// A pit where the blob would start by default; the level marks its start on the floor beyond,
+// under a ceiling, two cells from the door.
+const std::string marked_start = "4;4\nAAAA\nAGBG\nAAAG\nAADG\n";
+
+TEST(LevelTool, TheBlobStartsWhereTheLevelMarksItsStart) {
+  TempDir dir;
+  const auto level = dir.write("Level.grid", marked_start).string();
+  EXPECT_EQ(tool({"run", level, "--frames", "1", "--trace"}).out, "1 128 256 0 0 1 1 0 0\nrunning at frame 1\n");
+  EXPECT_EQ(last_line(tool({"run", level, "--params", "{'jump': -1}"}).out), "running at frame 3600")
+      << "under its ceiling the blob stays, even with gravity upwards";
+  for (const char* params : {"{}", "{'jump': -1}"}) {
+    const ToolRun solved = tool({"solve", level, "--params", params});
+    ASSERT_EQ(solved.status, 0) << params << ": " << solved.out << solved.err;
+    const ToolRun replayed = tool({"run", level, "--inputs", dir.write("solution.inputs", solved.out).string()});
+    EXPECT_EQ(last_line(replayed.out).rfind("win at frame ", 0), 0u) << params << ": " << solved.out;
+  }
+}
+
 TEST(LevelTool, SolveProvesThatNoKeysWin) {
   TempDir dir;
   const auto level = dir.write("Wall.grid", tall_wall).string();

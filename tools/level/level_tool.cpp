@@ -149,8 +149,7 @@ struct HeadlessLevel {
 
 int run(const Options& options, std::ostream& out, std::ostream& err) {
   HeadlessLevel level(options.level_file);
-  Player player;
-  player.grid = &level.grid;
+  Player player = Player::at_start(level.grid);
   std::int64_t limit = default_frame_limit;
   if (options.frames) {
     limit = *options.frames;
