@@ -340,8 +340,9 @@ TEST_P(DeadlyRules, TabOnTheCrashScreenRestartsTheLevelInDeveloperMode) {
   EXPECT_TRUE(platformer::scene().player.on_ground);
 }
 
-// 112 is some thirty presses from the starting puzzle; 22110 the largest factor a board makes.
-INSTANTIATE_TEST_SUITE_P(MainLoopTest, DeadlyRules, testing::Values(112, 22110));
+// 211 is three of the starting puzzle's digits; 22110 the largest factor a board makes. (A
+// level starts with the blob on its floor, so a smaller factor only pins it there.)
+INSTANTIATE_TEST_SUITE_P(MainLoopTest, DeadlyRules, testing::Values(211, 22110));
 
 TEST_F(MainLoopTest, TheDoorLoadsTheNextLevelAndTheLastOneEndsInTheClosingScreen) {
   loop.scene = Scene::GAME;

@@ -529,9 +529,11 @@ TEST_P(StarterLevel, EveryMapItsScriptUsesCanBeMadeOnTheBoard) {
 // level's start with any of them.
 std::vector<ParamMap> maps_the_campaign_uses() {
   std::vector<ParamMap> maps{ParamMap{}};
-  for (const int number : shipped_levels())
-    for (const MapChange& change : winning_script(number).map_changes())
+  for (const int number : shipped_levels()) {
+    const InputScript script = winning_script(number);
+    for (const MapChange& change : script.map_changes())
       if (std::find(maps.begin(), maps.end(), change.map) == maps.end()) maps.push_back(change.map);
+  }
   return maps;
 }
 

@@ -160,6 +160,7 @@ bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
 TEST_F(GameScene, MarkerAboveTheBlobWhileItIsAboveTheWindow) {
   start(1);
   const ParamMap triple = jump_factor_of(3);
+  platformer::scene().player.x = 400;  // out from under the start's ceiling
   for (int frame = 0; frame < 40; ++frame) update(0, no_keys, triple);
   ASSERT_FALSE(platformer::scene().marker) << "standing on the floor";
   const Input jump = as_input({false, false, true});
