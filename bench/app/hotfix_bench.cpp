@@ -1,6 +1,9 @@
 // One frame of every scene and one level load, each beside a plain copy of one 1600 x 900
 // frame: the copy is the floor of any full redraw, so each frame row also prints its cost as
-// a multiple of it ("x_copy"), which stays comparable from machine to machine.
+// a multiple of it ("x_copy"), which stays comparable from machine to machine. With
+// --benchmark_repetitions each repetition of a row is divided by the same repetition of the
+// copy. Two rows show the game frame as full screen (1920 x 1080) and a shrunk window
+// (1552 x 873) show it, stretched.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -8,16 +11,21 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/main_loop.hpp"
+#include "app/scenes.hpp"
 #include "app/startup.hpp"
+#include "base/display.hpp"
 #include "base/media.hpp"
 #include "base/picture.hpp"
 #include "input_script.hpp"
 #include "platformer/platformer.hpp"
-#include "screens/bsod.hpp"
 
 namespace {
 
@@ -26,8 +34,20 @@ using Clock = std::chrono::steady_clock;
 constexpr int frame_width = 1600;
 constexpr int frame_height = 900;
 
-// Seconds per copy of the frame, as measured by the frame_copy_reference row of this run.
-double copy_seconds = 0;
+// Which repetition a call of a row times. Google Benchmark runs a row's repetitions one after
+// another: the first after shorter calls that settle the iteration count, every later one
+// with that count. So a call's repetition is the number of calls of the row before it that
+// ran as many iterations.
+class Repetitions {
+ public:
+  std::size_t of(const benchmark::State& state) { return calls_with_count_[state.max_iterations]++; }
+
+ private:
+  std::map<benchmark::IterationCount, std::size_t> calls_with_count_;
+};
+
+// Seconds per copy of the frame, per repetition of the frame_copy_reference row.
+std::vector<double> copy_seconds;
 
 double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -38,21 +58,29 @@ InputScript level1_winning_inputs() {
   return InputScript::parse(text.str());
 }
 
-// The whole game as start-up leaves it, with the first level load timed on its own: it is the
-// one that meets fresh memory.
+// The game scene made on freshly loaded assets, its first level load timed: it is the one that
+// meets fresh memory.
+double first_level_load_seconds() {
+  platformer::GameAssets assets = platformer::load_game_assets();
+  const Clock::time_point start = Clock::now();
+  const platformer::GameScene first(std::move(assets), platformer::first_level, frame_width, frame_height);
+  return seconds_since(start);
+}
+
+// The whole game as start-up leaves it.
 struct Game {
   Game() {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     media = std::make_unique<MediaLibraries>();
-    load_startup_assets();
-    platformer::scene().level = 1;
-    const Clock::time_point start = Clock::now();
-    platformer::initialize(frame_width, frame_height);
-    first_load_seconds = seconds_since(start);
-    loop = std::make_unique<MainLoop>(frame_width, frame_height);
+    first_load_seconds = first_level_load_seconds();
+    scenes = std::make_unique<Scenes>(load_startup_assets(), no_report, frame_width, frame_height);
+    loop = std::make_unique<MainLoop>(*scenes, frame_width, frame_height);
   }
+  // Destroyed in the reverse order: the scenes before the media libraries stop.
   std::unique_ptr<MediaLibraries> media;
+  std::ostream no_report{nullptr};
+  std::unique_ptr<Scenes> scenes;
   std::unique_ptr<MainLoop> loop;
   Picture frame = picture::blank(frame_width, frame_height);
   double first_load_seconds = 0;
@@ -63,11 +91,18 @@ Game& game() {
   return the_game;
 }
 
+// The frame of the current repetition as a multiple of the copy in the same repetition.
+void report_copies(benchmark::State& state, Repetitions& repetitions, double total_seconds) {
+  const std::size_t repetition = repetitions.of(state);
+  if (repetition < copy_seconds.size() && copy_seconds[repetition] > 0 && state.iterations() > 0)
+    state.counters["x_copy"] = total_seconds / static_cast<double>(state.iterations()) / copy_seconds[repetition];
+}
+
 // Frames of one scene; prepare sets each frame's input (and pauses the timing for anything
-// costly). The average frame is also reported as a multiple of the frame copy, timed apart
-// from the set-up.
+// costly); screen, if given, takes the drawn frame stretched as the display would. The average
+// frame is also reported as a multiple of the frame copy, timed apart from the set-up.
 template <typename Prepare>
-void frames_of(benchmark::State& state, Scene scene, Prepare prepare) {
+void frames_of(benchmark::State& state, Repetitions& repetitions, Scene scene, Prepare prepare, SDL_Surface* screen = nullptr) {
   Game& g = game();
   double total = 0;
   for (auto _ : state) {
@@ -75,11 +110,11 @@ void frames_of(benchmark::State& state, Scene scene, Prepare prepare) {
     prepare(state, *g.loop);
     const Clock::time_point start = Clock::now();
     g.loop->update_and_draw(*g.frame);
+    if (screen != nullptr) show_stretched(*screen, *g.frame);
     total += seconds_since(start);
   }
   benchmark::DoNotOptimize(g.frame->pixels);
-  if (copy_seconds > 0 && state.iterations() > 0)
-    state.counters["x_copy"] = total / static_cast<double>(state.iterations()) / copy_seconds;
+  report_copies(state, repetitions, total);
 }
 
 void frame_copy_reference(benchmark::State& state) {
@@ -93,39 +128,63 @@ void frame_copy_reference(benchmark::State& state) {
     benchmark::ClobberMemory();
     total += seconds_since(start);
   }
-  if (state.iterations() > 0) copy_seconds = total / static_cast<double>(state.iterations());
+  static Repetitions repetitions;
+  const std::size_t repetition = repetitions.of(state);
+  if (copy_seconds.size() <= repetition) copy_seconds.resize(repetition + 1);
+  if (state.iterations() > 0) copy_seconds[repetition] = total / static_cast<double>(state.iterations());
 }
 
 // The blob plays level 1 by its winning inputs, running and jumping so that the camera
 // scrolls; at the door, or should it die, the level starts again (untimed).
-void game_frame(benchmark::State& state) {
+void game_frames(benchmark::State& state, Repetitions& repetitions, SDL_Surface* screen) {
   static const InputScript script = level1_winning_inputs();
   std::int64_t frame = 0;
-  frames_of(state, Scene::GAME, [&](benchmark::State& timed, MainLoop& loop) {
-    const platformer::Player& blob = platformer::scene().player;
-    if (loop.scene != Scene::GAME || !blob.alive || blob.win || frame >= script.frames()) {
+  frames_of(state, repetitions, Scene::GAME, [&](benchmark::State& timed, MainLoop& loop) {
+    platformer::GameScene& game = loop.scenes.game;
+    if (loop.scene != Scene::GAME || !game.player.alive || game.player.win || frame >= script.frames()) {
       timed.PauseTiming();
-      platformer::scene().level = 1;
-      platformer::initialize(frame_width, frame_height);
-      platformer::scene().camx = 0;
+      game.level = platformer::first_level;
+      game.initialize(frame_width, frame_height);
+      game.camx = 0;
       loop.scene = Scene::GAME;
       frame = 0;
       timed.ResumeTiming();
     }
     loop.input = as_input(script.keys_at(++frame));
-  });
+  }, screen);
+}
+
+void game_frame(benchmark::State& state) {
+  static Repetitions repetitions;
+  game_frames(state, repetitions, nullptr);
+}
+
+// The game frame stretched onto a screen: full screen at 1920 x 1080, and a window that a
+// small desktop shrank to 1552 x 873.
+void fullscreen_frame(benchmark::State& state) {
+  static Repetitions repetitions;
+  static const Picture screen = picture::blank(1920, 1080);
+  game_frames(state, repetitions, screen.get());
+}
+
+void shrunk_frame(benchmark::State& state) {
+  static Repetitions repetitions;
+  static const Picture screen = picture::blank(1552, 873);
+  game_frames(state, repetitions, screen.get());
 }
 
 // The board with the avatar standing still.
 void dev_frame(benchmark::State& state) {
-  frames_of(state, Scene::DEV, [](benchmark::State&, MainLoop& loop) { loop.key = 0; });
+  static Repetitions repetitions;
+  frames_of(state, repetitions, Scene::DEV, [](benchmark::State&, MainLoop& loop) { loop.key = 0; });
 }
 
 // The cursor rests on Start for ten frames, then leaves for ten: the button grows and shrinks
 // through every size of its animation.
 void menu_frame(benchmark::State& state) {
+  static Repetitions repetitions;
   std::int64_t frame = 0;
-  frames_of(state, Scene::MAIN_MENU, [&](benchmark::State&, MainLoop& loop) {
+  frames_of(state, repetitions, Scene::MAIN_MENU, [&](benchmark::State&, MainLoop& loop) {
     const bool on_start = (frame++ / 10) % 2 == 0;
     loop.input.mouse_x = on_start ? 800 : 100;
     loop.input.mouse_y = on_start ? 530 : 100;
@@ -137,8 +196,9 @@ void menu_frame(benchmark::State& state) {
 // nearly every frame moves two slides.
 void help_frame(benchmark::State& state) {
   constexpr int frames_per_sweep = 3 * 40;
+  static Repetitions repetitions;
   std::int64_t frame = 0;
-  frames_of(state, Scene::HELPER, [&](benchmark::State&, MainLoop& loop) {
+  frames_of(state, repetitions, Scene::HELPER, [&](benchmark::State&, MainLoop& loop) {
     const bool rightwards = (frame++ / frames_per_sweep) % 2 == 0;
     loop.input = Input{};
     loop.input.hold(rightwards ? SDLK_RIGHT : SDLK_LEFT);
@@ -147,9 +207,10 @@ void help_frame(benchmark::State& state) {
 
 // The crash screen, kept from giving way.
 void bsod_frame(benchmark::State& state) {
-  frames_of(state, Scene::BSOD, [](benchmark::State&, MainLoop& loop) {
+  static Repetitions repetitions;
+  frames_of(state, repetitions, Scene::BSOD, [](benchmark::State&, MainLoop& loop) {
     loop.key = 0;
-    bsod::screen().ticker = 0;
+    loop.scenes.crash.ticker = 0;
   });
 }
 
@@ -157,8 +218,8 @@ void bsod_frame(benchmark::State& state) {
 void level_load(benchmark::State& state) {
   Game& g = game();
   for (auto _ : state) {
-    platformer::scene().level = 1;
-    platformer::initialize(frame_width, frame_height);
+    g.scenes->game.level = platformer::first_level;
+    g.scenes->game.initialize(frame_width, frame_height);
   }
   state.counters["first_load_us"] = g.first_load_seconds * 1e6;
 }
@@ -166,6 +227,8 @@ void level_load(benchmark::State& state) {
 // The copy first: every later row divides by it.
 BENCHMARK(frame_copy_reference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(game_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fullscreen_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(shrunk_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(dev_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(menu_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(help_frame)->Unit(benchmark::kMicrosecond);

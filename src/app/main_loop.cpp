@@ -2,53 +2,43 @@
 
 #include <algorithm>
 
+#include "base/actions.hpp"
 #include "base/audio.hpp"
 #include "base/cursor.hpp"
 #include "base/music.hpp"
-#include "dev_mode/dev_mode.hpp"
-#include "platformer/platformer.hpp"
 #include "screens/bsod.hpp"
 #include "screens/ending.hpp"
-#include "screens/helper.hpp"
-#include "screens/main_menu.hpp"
 
-MainLoop::MainLoop(int window_width, int window_height) : width(window_width), height(window_height) {
-  platformer::scene().level = 1;
-  main_menu::initialize(width, height);
-  helper::initialize(width, height);
-  dev_mode::initialize(width, height);
-  platformer::initialize(width, height);
-  bsod::initialize(width, height);
-  ending::initialize(width, height);
-}
+MainLoop::MainLoop(Scenes& run_scenes, int window_width, int window_height)
+    : scenes(run_scenes), width(window_width), height(window_height) {}
 
 void MainLoop::update_and_draw(SDL_Surface& window) {
   notice.tick();
   const Scene current = scene;
   switch (current) {
     case Scene::MAIN_MENU:
-      act_on(current, main_menu::update(input));
-      main_menu::draw(window);
+      act_on(current, scenes.menu.update(input));
+      scenes.menu.draw(window);
       break;
     case Scene::HELPER:
-      act_on(current, helper::update(input, width));
-      helper::draw(window);
+      act_on(current, scenes.help.update(input, width));
+      scenes.help.draw(window);
       break;
     case Scene::GAME:
-      act_on(current, platformer::update(key, width, param, input));
-      platformer::draw(window);
+      act_on(current, scenes.game.update(key, width, param, input));
+      scenes.game.draw(window);
       break;
     case Scene::DEV:
-      act_on(current, dev_mode::update(key));
-      dev_mode::draw_game(window);
+      act_on(current, scenes.dev.update(key));
+      scenes.dev.draw_game(window);
       break;
     case Scene::BSOD:
-      act_on(current, bsod::update(key));
-      bsod::draw(window);
+      act_on(current, bsod::update(scenes.crash, key));
+      scenes.crash.draw(window);
       break;
     case Scene::ENDING:
-      act_on(current, ending::update(key));
-      ending::draw(window);
+      act_on(current, ending::update(scenes.closing, key));
+      scenes.closing.draw(window);
       break;
   }
   notice.draw(window);
@@ -62,6 +52,8 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
         cursor::set(CursorShape::Arrow);
         music::change(Track::Platformer, music::platformer_volume);
         scene = Scene::GAME;
+        if (level_waits_for_play) scenes.game.enter_level();
+        level_waits_for_play = false;
       } else if (event == SceneEvent::Help) {
         scene = Scene::HELPER;
       } else if (event == SceneEvent::Quit) {
@@ -73,7 +65,7 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
       break;
     case Scene::GAME:
       if (event == SceneEvent::Bsod) {
-        bsod::screen().ticker = 0;
+        scenes.crash.ticker = 0;
         scene = Scene::BSOD;
       } else if (event == SceneEvent::Next) {
         next_level();
@@ -88,7 +80,7 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
       if (event == SceneEvent::Switch) {
         scene = Scene::GAME;
         music::change(Track::Platformer, music::platformer_volume);
-        param = dev_mode::processor().eval_grid();
+        param = scenes.dev.processor().eval_grid(scenes.dev.report);
       }
       break;
     case Scene::BSOD:
@@ -109,19 +101,21 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
   }
 }
 
-void MainLoop::restart_level() { platformer::initialize(width, height); }
+void MainLoop::restart_level() { scenes.game.initialize(width, height); }
 
 void MainLoop::next_level() {
-  ++platformer::scene().level;
-  if (platformer::level_exists(platformer::scene().level)) {
-    platformer::initialize(width, height);
+  ++scenes.game.level;
+  if (platformer::level_exists(scenes.game.level)) {
+    scenes.game.initialize(width, height);
+    scenes.game.enter_level();
     return;
   }
   // The last level is done: the closing screen, then the menu, where Start begins again at level 1.
-  platformer::scene().level = 1;
-  platformer::initialize(width, height);
+  scenes.game.level = platformer::first_level;
+  scenes.game.initialize(width, height);
+  level_waits_for_play = true;
   music::change(Track::Menu, music::menu_volume);
-  ending::screen().ticker = 0;
+  scenes.closing.ticker = 0;
   scene = Scene::ENDING;
 }
 
@@ -132,12 +126,12 @@ void MainLoop::handle_events(const std::vector<InputEvent>& events) {
       continue;
     }
     if (event.repeat) continue;
-    if (event.key == SDLK_ESCAPE && scene != Scene::MAIN_MENU) {
+    if (actions::pressed(event.key, Action::BackToMenu) && scene != Scene::MAIN_MENU) {
       music::change(Track::Menu, music::menu_volume);
       scene = Scene::MAIN_MENU;
     }
-    if (event.key == SDLK_F11) toggle_fullscreen();
-    if (event.key == SDLK_m) {
+    if (actions::pressed(event.key, Action::FullScreen)) toggle_fullscreen();
+    if (actions::pressed(event.key, Action::Mute)) {
       audio::set_muted(!audio::muted());
       notice.show(audio::muted() ? "SOUND OFF (M)" : "SOUND ON");
     }
@@ -167,7 +161,6 @@ void MainLoop::apply_gamepad() {
   std::vector<InputEvent> presses;
   for (SDL_Keycode key_pressed : meant.presses) presses.push_back({InputEvent::Kind::KeyDown, key_pressed, false});
   handle_events(presses);
-  for (SDL_Keycode held : meant.held) input.hold(held);
   if (meant.left_button) input.left_button = true;
   if (meant.pointer_dx != 0 || meant.pointer_dy != 0) {
     // A pointer outside the picture starts from its middle.

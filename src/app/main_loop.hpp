@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/scenes.hpp"
 #include "base/display.hpp"
 #include "base/input.hpp"
 #include "base/notice.hpp"
@@ -15,9 +16,8 @@
 
 class MainLoop {
  public:
-  // Start-up after the window is open: the menu is current, level 1 is set and every scene
-  // is initialised, in the order main menu, help, developer mode, platform game, crash screen.
-  MainLoop(int width, int height);
+  // The loop over the run's scenes, the menu current.
+  MainLoop(Scenes& scenes, int width, int height);
 
   // The current scene's update, the loop's answer to its event, then that scene's draw;
   // finally the key code is cleared.
@@ -29,10 +29,11 @@ class MainLoop {
   void handle_events(const std::vector<InputEvent>& events);
 
   // The gamepads' meaning in the current scene, after the keyboard's events and the snapshot
-  // of this frame: their presses go the way key presses go, their held keys, pointer motion
-  // and button join the snapshot.
+  // of this frame: their presses go the way key presses go, their pointer motion and button
+  // join the snapshot (what they hold the scenes read from the snapshot's pad).
   void apply_gamepad();
 
+  Scenes& scenes;
   int width;
   int height;
   Scene scene = Scene::MAIN_MENU;
@@ -46,6 +47,8 @@ class MainLoop {
 
  private:
   PadState previous_pad;
+  // The level loaded last has not been entered yet: the next Start enters it, with its card.
+  bool level_waits_for_play = true;
   void act_on(Scene from, SceneEvent event);
   // The same level afresh, the map kept: after the crash screen and when the player asks (R).
   void restart_level();

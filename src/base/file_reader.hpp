@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/fatal_error.hpp"
 
@@ -24,6 +25,10 @@ std::string read_file(const std::filesystem::path& path, std::size_t limit, std:
 
 // A text file's words without the invisible UTF-8 byte-order mark some editors put first.
 std::string_view without_byte_order_mark(std::string_view text);
+
+// The lines of a text, without their ends; a line may end with LF, CR LF or CR, and a last
+// line without an end still counts.
+std::vector<std::string_view> text_lines(std::string_view text);
 
 // "1 MiB", "64 KiB", "100 bytes": the limits as messages show them.
 std::string size_text(std::size_t bytes);

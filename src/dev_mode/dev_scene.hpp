@@ -4,7 +4,7 @@
 // adds the badge and the hint and draws it all; the hotfix-board tool drives it headless.
 #include <SDL.h>
 
-#include <iostream>
+#include <ostream>
 #include <vector>
 
 #include "base/picture.hpp"
@@ -39,7 +39,7 @@ class DevScene {
   // One frame with the key code of the last key pressed (0 for none). E writes the
   // evaluation report; TAB asks the main loop to switch back to the game; Backspace takes
   // back the last key press that moved a block or the avatar.
-  SceneEvent update(SDL_Keycode key, std::ostream& report = std::cout);
+  SceneEvent update(SDL_Keycode key, std::ostream& report);
 
   // Background, badge, board and hint, placed for a window of the given picture's size, and
   // the rules panel's lines top to bottom in the strip right of the board.

@@ -69,6 +69,9 @@ class Player {
   int on_ground_counter = 0;
   int move_counter = 0;
   int coin_counter = 0;
+  // A run key was held in the last update and the blob did not move sideways: a wall in the
+  // way, or a run factor of 0.
+  bool held_back = false;
   Grid* grid = nullptr;  // set by the game scene right after creation
 
   std::vector<SoundCue> sound_cues;  // the playbacks of the last update, in order

@@ -10,12 +10,20 @@
 #include <sstream>
 #include <string>
 
+#include "base/actions.hpp"
+
 using namespace dev_mode;
 
 namespace {
 
-constexpr std::array<SDL_Keycode, 9> search_keys = {SDLK_w,    SDLK_a,    SDLK_s,     SDLK_d,    SDLK_UP,
-                                                    SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_SPACE};
+// The presses that can change the board, by their keys: walking, and taking or letting go.
+const std::array<SDL_Keycode, 9> search_keys = [] {
+  using enum Action;
+  std::array<SDL_Keycode, 9> keys{};
+  std::ranges::transform(std::array{WalkUp, WalkLeft, WalkDown, WalkRight, TakeUp, TakeDown, TakeLeft, TakeRight, TakeNext},
+                         keys.begin(), actions::key_of);
+  return keys;
+}();
 constexpr std::array<PlayerDir, 4> sides = {PlayerDir::Up, PlayerDir::Right, PlayerDir::Down, PlayerDir::Left};
 
 bool fixed_in_place(const Block& block) { return block.locked || block.type == BlockType::No; }
