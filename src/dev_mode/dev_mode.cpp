@@ -34,7 +34,7 @@ DevMode::DevMode(std::ostream& report_stream, int width, int)
       instructions_text_(hint_picture()),
       scene_(starting_scene()),
       indicator_(picture::enlarged(
-          *picture::load_png(location_helper::asset_path({"Textures", "Dev", "blocks", "mode_dev.png"})), badge_factor)),
+          *picture::load_png(location_helper::asset_path({"Textures", "Dev", "blocks", "mode_dev.png"}), picture::badge_slot), badge_factor)),
       window_width_(width),
       panel_font_(fonts::open_font("Arial Black", panel_font_size)) {
   refresh_panel();

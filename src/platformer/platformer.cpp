@@ -50,7 +50,7 @@ void GameScene::initialize(int width, int) {
   death_counted_ = false;
   player = Player::at_start(*grid);
   indicator_ = picture::enlarged(
-      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"})),
+      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"}), picture::badge_slot),
       badge_scale);
   // A level shown before its first frame of play (the standalone run) still says which it is.
   refresh_overlay(ParamMap{}, width);

@@ -65,7 +65,7 @@ PlayerImages make_player_images(const std::function<Picture(std::string_view fil
 
 PlayerImages load_player_images() {
   return make_player_images([](std::string_view file) {
-    return picture::load_png_resized(location_helper::asset_path({"Textures", "Adventure", "characters", file}),
+    return picture::load_png_resized(location_helper::asset_path({"Textures", "Adventure", "characters", file}), picture::cell_slot,
                                      block_size, block_size);
   });
 }
