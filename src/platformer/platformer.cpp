@@ -29,8 +29,8 @@ constexpr Colour background{255, 255, 255};
 }  // namespace
 
 GameAssets load_game_assets() {
-  return {load_player_images(), load_sound_effects(), load_block_images(), fonts::open_font("Arial Black", 24),
-          fonts::open_font("Arial Black", overlay_font_size), fonts::open_font("Arial Black", card_font_size)};
+  return {load_player_images(), load_sound_effects(), load_block_images(), fonts::open_font(fonts::game_family, 24),
+          fonts::open_font(fonts::game_family, overlay_font_size), fonts::open_font(fonts::game_family, card_font_size)};
 }
 
 GameScene::GameScene(GameAssets game_assets, int level_number, int width, int height)
