@@ -79,9 +79,15 @@ Picture blank(int width, int height) {
   return result;
 }
 
-Picture load_png(const std::filesystem::path& path, PictureSlot slot) {
-  const std::string bytes = file_reader::read_file(path, largest_picture_file, "a picture");
+std::string read_png(const std::filesystem::path& path, PictureSlot slot) {
+  std::string bytes = file_reader::read_file(path, largest_picture_file, "a picture");
   check_png_header(path, bytes, slot);
+  return bytes;
+}
+
+Picture load_png(const std::filesystem::path& path, PictureSlot slot) { return decode_png(path, read_png(path, slot)); }
+
+Picture decode_png(const std::filesystem::path& path, std::string_view bytes) {
   const auto undecodable = [&](const png_image& image) {
     return FatalError("cannot load picture " + path.string() + ": " + image.message);
   };
