@@ -30,16 +30,23 @@ std::string_view dir_name(PlayerDir direction) {
   return "";
 }
 
+namespace {
+
+constexpr std::array<std::pair<PlayerDir, std::string_view>, 5> avatar_files = {{
+    {PlayerDir::Idle, "nurd.png"},
+    {PlayerDir::Right, "nurd_right.png"},
+    {PlayerDir::Left, "nurd_left.png"},
+    {PlayerDir::Up, "nurd_up.png"},
+    {PlayerDir::Down, "nurd_down.png"},
+}};
+
+}  // namespace
+
+std::span<const std::pair<PlayerDir, std::string_view>> avatar_picture_files() { return avatar_files; }
+
 AvatarImages load_avatar_images() {
-  constexpr std::array<std::pair<PlayerDir, std::string_view>, 5> files = {{
-      {PlayerDir::Idle, "nurd.png"},
-      {PlayerDir::Right, "nurd_right.png"},
-      {PlayerDir::Left, "nurd_left.png"},
-      {PlayerDir::Up, "nurd_up.png"},
-      {PlayerDir::Down, "nurd_down.png"},
-  }};
   AvatarImages images;
-  for (const auto& [direction, file] : files)
+  for (const auto& [direction, file] : avatar_files)
     images[direction] = _img_load_helper(location_helper::asset_path({"Textures", "Dev", "characters", file}), block_size);
   return images;
 }
