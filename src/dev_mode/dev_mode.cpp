@@ -16,7 +16,7 @@ constexpr Colour panel_heading_colour{240, 196, 64};
 constexpr Colour panel_text_colour{228, 230, 240};
 
 Picture hint_picture() {
-  const Font font = fonts::open_font("Arial Black", font_size);
+  const Font font = fonts::open_font(fonts::game_family, font_size);
   return fonts::render_text(*font, "Press TAB to change MODE", hint_colour);
 }
 
@@ -34,9 +34,9 @@ DevMode::DevMode(std::ostream& report_stream, int width, int)
       instructions_text_(hint_picture()),
       scene_(starting_scene()),
       indicator_(picture::enlarged(
-          *picture::load_png(location_helper::asset_path({"Textures", "Dev", "blocks", "mode_dev.png"})), badge_factor)),
+          *picture::load_png(location_helper::asset_path({"Textures", "Dev", "blocks", "mode_dev.png"}), picture::badge_slot), badge_factor)),
       window_width_(width),
-      panel_font_(fonts::open_font("Arial Black", panel_font_size)) {
+      panel_font_(fonts::open_font(fonts::game_family, panel_font_size)) {
   refresh_panel();
 }
 

@@ -52,7 +52,7 @@ constexpr std::array<std::pair<BlockType, std::string_view>, 35> picture_files =
 std::span<const std::pair<BlockType, std::string_view>> block_picture_files() { return picture_files; }
 
 Picture _img_load_helper(const std::filesystem::path& path, int size) {
-  return picture::load_png_resized(path, size, size);
+  return picture::load_png_resized(path, picture::cell_slot, size, size);
 }
 
 Image_storage Image_storage::load() {

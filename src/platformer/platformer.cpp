@@ -29,8 +29,8 @@ constexpr Colour background{255, 255, 255};
 }  // namespace
 
 GameAssets load_game_assets() {
-  return {load_player_images(), load_sound_effects(), load_block_images(), fonts::open_font("Arial Black", 24),
-          fonts::open_font("Arial Black", overlay_font_size), fonts::open_font("Arial Black", card_font_size)};
+  return {load_player_images(), load_sound_effects(), load_block_images(), fonts::open_font(fonts::game_family, 24),
+          fonts::open_font(fonts::game_family, overlay_font_size), fonts::open_font(fonts::game_family, card_font_size)};
 }
 
 GameScene::GameScene(GameAssets game_assets, int level_number, int width, int height)
@@ -51,7 +51,7 @@ void GameScene::initialize(int width, int) {
   player = Player{};
   player.grid = &*grid;
   indicator_ = picture::enlarged(
-      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"})),
+      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"}), picture::badge_slot),
       badge_scale);
   // A level shown before its first frame of play (the standalone run) still says which it is.
   refresh_overlay(ParamMap{}, width);

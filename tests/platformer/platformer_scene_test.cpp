@@ -52,7 +52,7 @@ TEST_F(GameScene, FallingIntoAPitCrashes) {
 TEST_F(GameScene, BadgeAndHintStayPutWhateverTheWindowWidth) {
   start(1);
   const Picture badge = picture::enlarged(
-      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"})), 3);
+      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"}), picture::badge_slot), 3);
   const Font font = fonts::open_font("Arial Black", 24);
   const Picture hint = fonts::render_text(*font, "Press TAB to change MODE", Colour{0, 0, 0});
   for (int window_width : {1600, 1000}) {

@@ -12,6 +12,7 @@
 
 #include "base/file_reader.hpp"
 #include "base/param_map.hpp"
+#include "base/standard_output.hpp"
 #include "board_keys.hpp"
 #include "board_solver.hpp"
 #include "dev_mode/board_text.hpp"
@@ -46,7 +47,8 @@ constexpr std::string_view help =
     "  0  done (--solve: a sequence found)\n"
     "  1  the board file cannot be read; --solve: no sequence found (not a proof that there is\n"
     "     none, unless it says every board was searched)\n"
-    "  2  a bad board file, key name, map or argument\n";
+    "  2  a bad board file, key name, map or argument\n"
+    "  4  what it printed could not be written (a full disk, a closed pipe)\n";
 
 struct BadInput {
   std::string message;
@@ -105,8 +107,9 @@ Arguments parse_arguments(int argc, char** argv) {
     } else if (argument == "--solve") {
       if (i + 1 >= argc) throw BadInput{"--solve needs a parameter map, e.g. \"{'jump': 2}\""};
       if (arguments.solve) throw BadInput{"--solve given twice"};
-      arguments.solve = parse_param_map(argv[++i]);
-      if (!arguments.solve) throw BadInput{"cannot read the parameter map " + std::string(argv[i])};
+      std::string problem;
+      arguments.solve = parse_param_map(argv[++i], &problem);
+      if (!arguments.solve) throw BadInput{"cannot read the parameter map " + std::string(argv[i]) + ": " + problem};
     } else if (argument.starts_with("-")) {
       throw BadInput{"unknown option " + std::string(argument) + " (hotfix-board --help shows the usage)"};
     } else if (arguments.board_file) {
@@ -167,9 +170,7 @@ int run(int argc, char** argv) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run_reporting_errors(int argc, char** argv) {
   try {
     return run(argc, argv);
   } catch (const BadInput& bad) {
@@ -180,4 +181,11 @@ int main(int argc, char** argv) {
     std::cerr << "hotfix-board: " << error.what() << '\n';
     return unreadable_status;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  standard_output::ignore_broken_pipes();
+  return standard_output::finish("hotfix-board", run_reporting_errors(argc, argv));
 }
