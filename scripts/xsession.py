@@ -332,3 +332,14 @@ def banner_box(shot):
             bottom += 1
         return left, top, right, bottom
     return None
+
+
+def first_level_needing_the_board(levels):
+    """The number of the first level whose teaching file names a map it needs."""
+    number = 1
+    while (levels / f"Level{number}.grid").is_file():
+        teach = levels / f"Level{number}.teach"
+        if teach.is_file() and any(line.split()[:1] == ["needs"] for line in teach.read_text().splitlines()):
+            return number
+        number += 1
+    raise Failure(f"no level in {levels} needs the board")

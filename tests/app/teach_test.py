@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the installed game tells a new player, seen in its real window on an X screen: level 6,
-the first level that needs the board, entered with a fresh board (hotfix --level 6, then Start),
-shows its level card, which goes after three seconds; a player held back at the level's left
-edge is nudged after five seconds of pushing.
+"""What the installed game tells a new player, seen in its real window on an X screen: the first
+level that needs the board, entered with a fresh board (hotfix --level N, then Start), shows its
+level card, which goes after three seconds; a player held back at the level's left edge is
+nudged after five seconds of pushing.
 
 usage: teach_test.py BUILD_DIR"""
 
@@ -15,7 +15,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from xsession import (FRAME_SIZE, Failure, GameWindow, XSession, badge, banner_box,  # noqa: E402
-                      end_on_terminate, expect, installed_data, opaque_match)
+                      end_on_terminate, expect, first_level_needing_the_board, installed_data,
+                      opaque_match)
 
 WIDTH, HEIGHT = FRAME_SIZE
 START_BUTTON_CENTRE = (800, 530)
@@ -28,6 +29,7 @@ def check(build, workdir):
     prefix = workdir / "prefix"
     subprocess.run(["cmake", "--install", str(build), "--prefix", str(prefix)], check=True, stdout=subprocess.DEVNULL)
     data = installed_data(build, prefix)
+    level = first_level_needing_the_board(data / "Levels")
     game_badge = badge(data / "Textures" / "Adventure" / "blocks" / "mode_game.png")
     checks = 0
 
@@ -39,7 +41,7 @@ def check(build, workdir):
     def in_game(shot):
         return opaque_match(shot, game_badge, BADGE_AT) > 0.98
 
-    with XSession() as session, GameWindow(session, [prefix / "bin" / "hotfix", "--level", "6"], workdir,
+    with XSession() as session, GameWindow(session, [prefix / "bin" / "hotfix", "--level", str(level)], workdir,
                                            {"SDL_AUDIODRIVER": "dummy"}) as game:
         game.hover(800, 200)
         game.wait_until(lambda shot: shot.getbbox() is not None, 20, "the main menu does not appear")
@@ -47,7 +49,7 @@ def check(build, workdir):
         game.click(*START_BUTTON_CENTRE)
         game.hover(800, 880)
         shot = game.wait_until(lambda shot: in_game(shot) and banner_box(shot) is not None, 5,
-                               "Start on level 6 does not show the level card")
+                               f"Start on level {level} does not show the level card")
         started = time.monotonic()
         card = banner_box(shot)
         left, top, right, bottom = card
@@ -55,7 +57,7 @@ def check(build, workdir):
                f"the card's top is at y = {top}, not {BADGE_GAP} pixels below the badge")
         expect(abs((left + right) / 2 - WIDTH / 2) <= 2, f"the card from x = {left} to {right} is not centred")
         expect(right - left < 1366 and bottom < 768, f"the card {card} does not fit a 1366 x 768 screen")
-        passed(f"Start on level 6 shows the level card under the badge, centred: {card}")
+        passed(f"Start on level {level}, the first that needs the board, shows the level card under the badge, centred: {card}")
 
         game.wait_until(lambda shot: banner_box(shot) is None, CARD_SECONDS + 5, "the card does not go")
         gone = time.monotonic() - started
