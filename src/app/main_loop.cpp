@@ -72,6 +72,8 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
       } else if (event == SceneEvent::Switch) {
         music::change(Track::Developer, music::developer_volume);
         scene = Scene::DEV;
+      } else if (event == SceneEvent::Restart) {
+        restart_level();
       }
       break;
     case Scene::DEV:
@@ -83,12 +85,12 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
       break;
     case Scene::BSOD:
       if (event == SceneEvent::Exit) {
-        scenes.game.initialize(width, height);
+        restart_level();
         scene = Scene::GAME;
       } else if (event == SceneEvent::Switch) {
         // Restarted first, so that leaving the board with TAB returns to a fresh level under
         // the new rules, even when the old ones kill the blob within a frame.
-        scenes.game.initialize(width, height);
+        restart_level();
         music::change(Track::Developer, music::developer_volume);
         scene = Scene::DEV;
       }
@@ -98,6 +100,8 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
       break;
   }
 }
+
+void MainLoop::restart_level() { scenes.game.initialize(width, height); }
 
 void MainLoop::next_level() {
   ++scenes.game.level;

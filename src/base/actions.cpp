@@ -32,6 +32,7 @@ const std::vector<ActionBinding>& table() {
       {Evaluate,         {SDLK_e},                     {RightShoulder},          {Board}},
       {Undo,             {SDLK_BACKSPACE},             {LeftTrigger},            {Board}},
       {SwitchMode,       {SDLK_TAB},                   {Back},                   {Run, Board, AnyKey}},
+      {Restart,          {SDLK_r},                     {Y},                      {Run}},
       {PreviousSlide,    {SDLK_LEFT},                  {DpadLeft},               {}},
       {NextSlide,        {SDLK_RIGHT},                 {DpadRight},              {}},
       {BackToMenu,       {SDLK_ESCAPE},                {Start},                  {Run, Board, AnyKey, Pointer}},

@@ -23,7 +23,7 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
-from blob_runs import Levels, run_right_until, wait_for_rest  # noqa: E402
+from blob_runs import Levels, out_from_under_the_start, run_right_until, wait_for_rest  # noqa: E402
 from xsession import (FRAME_SIZE, SCREEN_SIZE, Failure, GameWindow, XSession, badge,  # noqa: E402
                       blob_box, blob_colour, end_on_terminate, expect, installed_data, load_rgba,
                       match_fraction, opaque_match, pixels, resized)
@@ -284,6 +284,7 @@ def play(build, workdir):
                         5, "Start does not open the level with its badge and the blob")
         passed("Start opens level 1")
 
+        out_from_under_the_start(game, art.blob_colour)
         rise, rises = highest_rise(game, art.blob_colour, default_rise)
         expect(near(rise, default_rise), f"the blob rose {rises} pixels in its jumps, not about {default_rise}")
         passed(f"a jump rises {rise} pixels ({default_rise} worked out)")
@@ -359,6 +360,21 @@ def play(build, workdir):
         game.wait_until(lambda shot: art.is_game(shot) and (box := blob_box(shot, art.blob_colour)) is not None
                         and box[0] < 400, 5, "a key on the crash screen does not restart the level")
         passed("a key restarts the level")
+
+        # R in the game: the level starts again at once, without the crash screen.
+        wait_for_rest(game, art.blob_colour)
+        walked = out_from_under_the_start(game, art.blob_colour)
+        expect(walked[0] >= 150, f"walking right leaves the blob at x = {walked[0]} on screen, too near the start")
+        crash_seen = []
+
+        def back_at_the_start(shot):
+            crash_seen.append(art.is_crash(shot))
+            box = blob_box(shot, art.blob_colour)
+            return art.is_game(shot) and box is not None and box[0] < 100
+        game.key("r")
+        game.wait_until(back_at_the_start, 5, "R in the game does not bring the blob back to the start")
+        expect(not any(crash_seen), "R in the game shows the crash screen")
+        passed("R starts the level again without the crash screen")
 
         # Closing the window ends the game with status 0 and nothing unexpected on standard error.
         marks["end"] = audio_position()
