@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The blob's runs through the shipped levels: worked out headless with the installed
 hotfix-level, and played in the real window the same way, so that the end-to-end test and the
 screenshot script follow whatever the levels hold."""

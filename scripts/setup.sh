@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game needs to build and run, once.
 # Sourced by ./play and ./test; quiet and quick when everything is there.
 set -euo pipefail

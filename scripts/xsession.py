@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X screen with a window manager, and the real input and screenshots a player's
 desktop would give: the end-to-end test and the screenshot script drive the installed game
 through it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of every scene and one level load, each beside a plain copy of one 1600 x 900
 // frame: the copy is the floor of any full redraw, so each frame row also prints its cost as
 // a multiple of it ("x_copy"), which stays comparable from machine to machine. With

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game in a real window, played by a script through every scene: the menu with the
 // pointer on Start, Help clicked and all four pages turned, back to the menu, Start clicked and
 // level 1 played by its winning inputs, TAB to developer mode and a few moves there, TAB back,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one evaluation of the board takes (it runs inside a frame, on TAB or E), one block
 // expression of each shape, and one frame's drawing of the board.
 #include <benchmark/benchmark.h>

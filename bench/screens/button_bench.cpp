@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one frame's button draw costs at rest and enlarged: the enlarged draw resizes the
 // picture anew every frame, so it is the one to watch.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one frame of the help screen costs: the counter is rendered anew by every update, and
 // a change in progress draws two full-window slides.
 #include <benchmark/benchmark.h>

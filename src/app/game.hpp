@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole game: start-up, the window, and the loop until the player quits.
 #include <functional>

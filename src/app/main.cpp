@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hotfix: the game.
 #include <iostream>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one loop of the game: each frame the current scene updates, the loop acts on the scene
 // event, the same scene draws; then the frame is shown, the clock waits, and the input events

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up loading, before the window opens: the pictures, sounds and fonts that the menu,
 // help and game units hold for the whole run.

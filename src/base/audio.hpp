@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound effects and the one music stream. When no audio device opens (a machine without
 // sound, a broken sound server) the mixer runs on SDL's silent dummy device instead: every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mouse cursor's shape. The menu screens set it every frame; when the platform has no
 // system cursors (headless, some window systems) only the requested shape is remembered.

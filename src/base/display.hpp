@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's window. Every scene draws into one 1600 x 900 picture (the frame); presenting
 // shows it in the window, or scaled to the whole screen with its aspect kept (letterboxed)

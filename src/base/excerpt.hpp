@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages quote what a file said, but never more than a glance of it: a 20 MB line in a level
 // file must not become a 20 MB message.

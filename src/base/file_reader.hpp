@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the game and its tools read a file: it must be a regular file (a folder, a FIFO
 // or a device is refused, and opening never waits on a FIFO's writer), no larger than the limit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // System fonts by family name. Names compare without regard to case, spaces and punctuation,
 // so "Arial Black" and "Arialblack" are one family. When the family is not installed, Lato

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Gamepads through SDL's game controller API, plugged in and out while the game runs. Each
 // frame the pads' buttons and sticks are read as one state (several pads act as one), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One snapshot of the player's input per frame, taken when the loop collects events. Every
 // unit reads held keys and the mouse from it, so tests drive a scene with plain values.

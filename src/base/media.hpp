@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starts SDL's video, PNG loading, font rendering and (when a device opens) the mixer, and
 // shuts them down in reverse order. Video first and audio on its own: a machine without sound

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three themes and the music changes of the main loop.
 #include <filesystem>

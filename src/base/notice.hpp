@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A short message over whatever scene is showing ("SOUND OFF"), for a moment, then gone.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parameter map: what developer mode hands to the platform game. Keys keep the order in
 // which they were first written; writing a key again replaces its value in place.

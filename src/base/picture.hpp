@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures are RGBA SDL surfaces in one pixel format (ARGB8888), the same as the frame the
 // scenes draw into, so no blit converts. Every blit blends by the source's alpha; a picture

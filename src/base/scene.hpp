@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ENDING is the closing screen after the last level.
 enum class Scene { MAIN_MENU = 1, HELPER, GAME, DEV, BSOD, ENDING };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scene run by itself in an open window: a 60-frames-a-second loop of update, draw and
 // present. Closing the window or ESC ends it; every other key press becomes the next frame's

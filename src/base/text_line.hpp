@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line of text kept as a picture and rendered again only when the words change, for what a
 // scene shows every frame but changes seldom (a counter, a status line).

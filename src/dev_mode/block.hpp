@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code blocks of developer mode. A block's member name is also its word in the block
 // language ("Num_2", "Equal", "Vel"), so the names below are data, spelled exactly as shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board as text, one line per row of cells separated by white space: a block kind's name
 // ("If", "Num_2"), "." for the floor, a trailing "*" for a locked cell ("Equal*"), and "@" for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Developer mode: the code board with its avatar, as a scene of the main loop, with the mode
 // badge, the hint and the rules panel beside the board.

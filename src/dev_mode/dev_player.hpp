@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The avatar of developer mode: it walks the board one cell per key press, pushes a single
 // block ahead of it, and can hold one neighbouring block to drag it along sideways or behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the developer scene without its window: the board with the starting puzzle,
 // the avatar on it, the evaluator, and what each frame's key code does. The dev_mode unit

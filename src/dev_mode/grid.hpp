@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board of developer mode: width x height cells seen from above, each holding one code
 // block or the floor. It draws itself with the avatar and its held block's overlay on top.

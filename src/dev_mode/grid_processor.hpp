@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the board as a little program and turns it into the parameter map that the platform
 // game runs with. Three statements lie along rows of blocks: an assignment (Vel or Jump, Equal,

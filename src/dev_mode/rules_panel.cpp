@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dev_mode/rules_panel.hpp"
 
 #include "dev_mode/row_explanations.hpp"

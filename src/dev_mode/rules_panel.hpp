@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules panel beside the board: what the board says right now, in the player's words.
 // One line per row of blocks (row_explanations.hpp: what each statement does or why it does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The block expression language: the texts that a row of blocks spells out ("2+-1", "Vel==2",
 // " not 1==2"), evaluated to an integer or a truth value. A text that is not an expression, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The camera: the world x shown at the window's left edge. It aims three cells left of the
 // blob and covers half the remaining distance each frame, never showing anything left of the

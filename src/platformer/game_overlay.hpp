@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game shows over the level beside the mode badge: a status line with the level, the
 // coins taken in it and the rules in force, and, while the blob has jumped out of the top of

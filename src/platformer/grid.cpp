@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level grid: its cells and their kinds, composing each cell's picture once per load
 // (terrain baking), and drawing the composed level.
 #include "platformer/grid.hpp"

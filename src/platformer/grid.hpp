@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level: a rectangle of square cells, each with its kind and its own composed picture.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Level files: a header "W;H", then one line per column from the left, each listing the
 // column's cells from the top, one character per cell (the level lies on its side in the file).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform game as a scene of the main loop: the GameScene holds the scene's state for the
 // whole run.

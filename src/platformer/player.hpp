@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The blob: runs, jumps, lands on ground and platforms, is stopped by walls and ceilings,
 // collects coins, dies on spikes and in the void, and finishes the level at a door. It takes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The blob's twelve pictures and which one shows, chosen afresh every frame from the state the
 // last update left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The blob's four sound effects, played at the volumes its update asks for.
 #include "base/audio.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platformer/world_rect.hpp"
 
 #include <algorithm>

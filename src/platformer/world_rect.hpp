@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rectangles in world pixels. The run and jump factors can fling the blob far beyond the
 // 32-bit range, so positions are 64-bit and every sum saturates at the 64-bit limits instead

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The crash screen shown after the blob dies: the crash picture until a key is pressed or the
 // time is up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hover button of the menu screens: a picture in a fixed rectangle that grows while the
 // cursor rests on it, shrinks back when the cursor leaves, and reports the held left button.

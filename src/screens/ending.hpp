@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The closing screen after the last level: a thank-you picture, then back to the main menu.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help slideshow: four full-window pictures paged with the arrow keys, a counter and an
 // X button that leaves the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu: Help, Start and Quit buttons over the title picture.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/picture_screen.hpp"
 
 #include "base/asset_names.hpp"

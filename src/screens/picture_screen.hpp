@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of a screen that shows one full-window picture and counts its updates since it was
 // entered: the crash screen and the closing screen. Each unit makes its screen and decides by

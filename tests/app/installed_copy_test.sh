@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that every file lands where a desktop
 # looks for it; then moves the prefix elsewhere and starts the game there from an unrelated
 # folder: it must find its data and keep running, with nothing on standard error.

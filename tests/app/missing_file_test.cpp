@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game itself, run as a player would start it, from an installed copy of its data in which
 // one file is missing or broken: it must stop at once with a message naming that file.
 #include <gtest/gtest.h>

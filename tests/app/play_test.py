@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed game played as a person would: a real window on a 1920 x 1080 X screen with a
 window manager, real key presses and mouse clicks, checked by screenshots, by its standard
 output and by the sound it writes through SDL's disk audio driver.

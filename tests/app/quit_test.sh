@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a player starts it, on a (virtual) X desktop: Quit clicked in the main menu ends
 # it with status 0 and nothing on standard error. In the sanitizer build the leak check at exit
 # is part of it: the system libraries' leaks (D-Bus, fontconfig, Mesa) are passed over by name,

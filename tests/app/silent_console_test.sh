@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a sound card the game plays silently and the console stays quiet: nothing from the
 # audio library (ALSA reports a missing card at length), nothing at all but what the game
 # itself writes, which in the menu is nothing.

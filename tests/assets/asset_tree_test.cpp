@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated tree: every file the game names is there, loads with the game's own loaders,
 // has the size the game assumes, and is transparent or solid exactly where the rules look.
 #include <SDL.h>

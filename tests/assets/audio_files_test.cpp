@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the sound files: a file that could not be written in full is an error, never a
 // quietly shortened theme.
 #include "audio_files.hpp"

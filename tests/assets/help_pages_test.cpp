@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pictures: the words of the help text drawn onto the slides the game loads, and a
 // help text that does not fit its pictures stopped with the line to change.
 #include "help_pages.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages' words as text.
 #include "help_text.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loudness meter and the leveller the themes go through.
 #include "loudness.hpp"
 

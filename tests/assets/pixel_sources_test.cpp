@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readable art sources: palette, pixel grids and pixel font.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scores: the note data of the themes.
 #include "score.hpp"
 

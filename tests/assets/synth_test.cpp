@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthesiser's loop handling: what rings past the loop's end comes back at its start.
 #include "synth.hpp"
 

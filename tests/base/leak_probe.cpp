@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program of the game's own that loses memory on purpose: the sanitizer build's leak checker
 // must still report it, whatever it passes over in the system libraries.
 #include <cstdio>

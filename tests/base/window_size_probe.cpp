@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the game's window on whatever desktop DISPLAY names and prints what it got: the inner
 // size, the window manager's borders and the desktop's usable area. The window-size test
 // reads it for each screen size.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens the game's window under Xvfb with a window manager (openbox) for a table of screen
 # sizes: where a 1600 x 900 window fits with its borders it opens so; on a smaller screen it
 # opens at the largest 16:9 size that fits, and the mouse is still read in frame coordinates.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small board for tests, laid from text (see board_text.hpp): "." floor, "Equal*" a locked
 // Equal, "@" the avatar's cell (else the avatar stands at (0, 0)).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The block expression language: any text, which must give a value or none, never more.
 #include "fuzz_target.hpp"
 #include "dev_mode/safeeval.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board evaluator with the developer scene's keys. The bytes before the first zero byte
 // are a board file (none: the starting puzzle); every byte after it is one frame's key. The
 // keys only move blocks, so every kind keeps its count; the silent reading and the reported

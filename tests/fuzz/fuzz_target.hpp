@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every fuzz target is one function that takes any bytes. libFuzzer calls it in the fuzz
 // build; replay_main feeds it the committed corpus in the test build.

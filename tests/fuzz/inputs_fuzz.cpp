@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs files of hotfix-level: any text is read or refused by line, and a script that is read
 // answers for any frame.
 #include <stdexcept>

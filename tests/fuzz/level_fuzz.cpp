@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level loader with the blob run over what it loaded: any bytes as a level file, then the
 // same bytes as a few seconds of held keys and the rules' two factors.
 #include "fuzz_target.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter map's text form: any text is read or refused, and a map that is read writes
 // back to a text that reads as the same map.
 #include "fuzz_target.hpp"

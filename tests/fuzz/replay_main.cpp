@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays fuzz inputs without libFuzzer: every file named on the command line, and every file
 // in every folder named there (in name order), goes once through the target. A sanitizer
 // report or a broken rule stops it; otherwise it says how many inputs ran.

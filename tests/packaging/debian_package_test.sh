@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with the package preset (a release build in build/package, kept,
 # so later runs only rebuild what changed, and only what the package holds), then checks it as
 # Debian would: lintian reports no error, the desktop entry and the AppStream metadata it

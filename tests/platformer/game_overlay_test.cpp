@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line beside the badge and the marker that follows the blob above the window.
 #include "platformer/game_overlay.hpp"
 

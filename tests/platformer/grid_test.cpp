@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid's terrain baking, with marker tiles: every tile is transparent but for its own mark
 // in its own colour, so a cell's picture tells which layers it received and which way each was
 // turned.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small levels drawn as rows (top row first), and tile tables made without files.
 #include <string>

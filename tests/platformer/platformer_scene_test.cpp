@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game scene with the real art and the starter levels, driven frame by frame.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blob's collision passes against the straightforward ones, on small levels made to crowd
 // every kind of cell and at the edges of the range.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Made-up pictures and mouse positions for driving the menu screens without the game's art.
 #include <SDL.h>

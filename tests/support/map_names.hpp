@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file names that stand for parameter maps in the committed proofs: "jump2_vel-1" for
 // {'jump': 2, 'vel': -1}, each entry its key and whole-number value, in the map's order,

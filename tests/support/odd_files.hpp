@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paths that name no readable regular file of a sane size: every loader must refuse each at
 // once (never waiting on the FIFO, never reading the device to its end), naming the path.

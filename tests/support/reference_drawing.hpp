@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The straightforward drawing that the game's faster drawing must match to the pixel: every
 // picture blended by its alpha, whatever it was found to be.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test binary starts the media libraries once, on SDL's dummy drivers (set by CTest).
 #include <gtest/gtest.h>
 

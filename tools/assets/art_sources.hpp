@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the picture makers draw from: the palette, the pixel font and the pixel grids
 // of tools/assets/art, and the list the made pictures are collected in.

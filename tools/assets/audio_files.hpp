@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing sound: 16-bit WAV through libsndfile, MP3 through libmp3lame (with its gapless tag,
 // so a looping player can skip the encoder's padding).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Developer mode's avatar seen from above (Textures/Dev/characters): idle and four facings.
 #include <filesystem>

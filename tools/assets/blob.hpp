@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The blob of the platform game (Textures/Adventure/characters), its twelve poses, and the
 // window icon (Textures/Misc/icon.png), its face, also drawn at the desktop's usual icon sizes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain RGBA pixel buffer that every generated picture is drawn on: pixel-exact drawing,
 // straight-alpha blending, nearest-pixel enlarging, and PNG writing through libpng.

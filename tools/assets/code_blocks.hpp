@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Developer mode's code blocks, floor, arrow and overlays (Textures/Dev/blocks) and its badge.
 #include <filesystem>

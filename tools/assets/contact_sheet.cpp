@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hotfix-contact-sheet: one PNG of every generated picture at the size the game shows it
 // (cells four times, badges three times, buttons 320 x 160, the X stretched 2.5 times, the
 // logo at 200 x 200; full-window pictures at half size to keep the sheet small), each labelled,

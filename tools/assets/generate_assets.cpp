@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hotfix-assets: writes the game's whole asset tree (Textures/ and Music/) from the sources in
 // tools/assets: the palette, font and pixel grids of art/, the drawing code, the scores of
 // music/ and the synthesiser, the themes brought to one loudness.

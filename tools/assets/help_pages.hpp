@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help slideshow's pictures (Textures/Misc/help_screen.png, help_screen2.png, ...): each
 // page's words from the help text, over the board's backdrop, with pictures made of the game's

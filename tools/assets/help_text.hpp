@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help pages' words, written as text (tools/assets/help/pages.txt); screens.cpp draws each
 // page, with its pictures, into the next help picture (help_screen.png, help_screen2.png, ...).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loudness as listeners hear it: integrated loudness by EBU R128, measured with libebur128, in
 // LUFS. The themes are all brought to one loudness, so switching modes changes the music's

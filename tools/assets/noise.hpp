@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seeded, repeatable pseudo-randomness for the art: the same seed and position always give the
 // same value, on every machine, so the generated files never change unless their sources do.

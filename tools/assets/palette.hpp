@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's palette, read from art/palette.txt: every colour has a one-character code for the
 // pixel grids and a name for the drawing code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's own pixel font, read from art/font.txt: upper-case letters, digits and a few signs,
 // 7 pixels tall, each glyph as wide as its rows. Lower-case text is drawn in capitals.

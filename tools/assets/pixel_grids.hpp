@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures drawn as text: a file holds any number of pictures, each a line "picture <name>"
 // followed by rows of palette codes (all rows the same length) and ended by a blank line.

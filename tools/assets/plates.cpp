@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plates.hpp"
 
 Canvas plate(const ArtSources& art, int width, int height, std::string_view text, PlateColours colours,

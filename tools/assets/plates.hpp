@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Raised plates with a word on them: the two mode badges and the menu buttons share this look.
 #include <string_view>

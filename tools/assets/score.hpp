@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Music written as note data (tools/assets/music/*.txt) and its rendering with the synthesiser.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The full-window pictures and menu widgets of Textures/Misc: title, buttons, studio logo, the
 // help pages and their X button, the crash screen and the closing screen. They reuse the tiles

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The blob's four sound effects (Music/SoudEffects), synthesised: short, faded in and out so
 // they never click, and brought to the same loudness.

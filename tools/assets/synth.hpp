@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project's small synthesiser: a few oscillators and drum voices, an ADSR envelope, a
 // one-pole low-pass filter, stereo panning and an echo that wraps around the loop so a track

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform game's tiles (Textures/Adventure/blocks) and its mode badge.
 #include <filesystem>

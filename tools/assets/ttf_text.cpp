@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ttf_text.hpp"
 
 Canvas TtfText::render(std::string_view family, int size, std::string_view text, Rgba colour) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lines of text rendered with an installed TrueType font (through the game's own font lookup)
 // as canvases, for the long texts of the help pages and the crash screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The developer scene's keys by the names hotfix-board reads and writes: "W", "Up", "Space"...
 #include <SDL.h>

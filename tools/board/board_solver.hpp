@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Searches the avatar's key presses for a board that evaluates to a wanted parameter map.
 //

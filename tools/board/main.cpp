@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hotfix-board: developer mode's board driven headless by key names, and searched for the presses
 // that make it say a wanted parameter map. The help text below is the usage.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted keys for a headless run: one line per frame, "KEYS" or "KEYS*N" (held for N
 // frames), KEYS made of L (left), R (right), J (jump) or "-" for none. A line "=MAP" (MAP in

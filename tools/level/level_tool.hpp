@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // hotfix-level: checks level files and plays them headlessly with the game's own loader and
 // player, so a level's design can be proved winnable without a window.

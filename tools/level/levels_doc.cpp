@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hotfix-levels-doc ROOT: writes ROOT/docs/levels.md, the campaign at a glance, and a picture of
 // every level in ROOT/docs/levels/. For each Levels/LevelN.grid: its idea (Levels/LevelN.about),
 // the maps its winning script (tests/platformer/levels/LevelN.inputs) puts in force, the frames

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Searches for the keys that finish a level, with the game's own update of the blob.
 //

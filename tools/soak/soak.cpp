@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hotfix-soak: the whole game and its main loop, headless (SDL's dummy video and audio), frames
 // made as fast as they can be, played by random input over every scene: clicks anywhere on the
 // menu and the help pages, held arrows there, the blob run and jumped at random, developer

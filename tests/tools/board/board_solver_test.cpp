@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board solver: the presses it finds, pressed through the scene's own update, make the
 // board say the wanted map.
 #include "board_solver.hpp"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs TOOL with the ;-separated ARGUMENTS and fails unless it exits with STATUS (and, when
 # EXPECT_MESSAGE is given, says it on standard error, and, when MAX_LENGTH is given, in no more
 # than that many bytes). FIFO and LARGE name a FIFO and a file past

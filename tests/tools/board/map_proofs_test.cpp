@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed proofs that the maps the levels need can be made on the board: every
 // maps/NAME.keys, pressed on the starting puzzle, leaves a board whose evaluation report ends
 // in the map NAME stands for; and maps/campaign.board, the presses that make every map the

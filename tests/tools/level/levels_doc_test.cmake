@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs hotfix-levels-doc (TOOL) on a small campaign made in WORK: a level the default rules
 # finish, and one behind a wall too tall for them whose script raises the jump. Fails unless
 # docs/levels.md shows both as the tool should and both pictures are written.
