@@ -39,7 +39,7 @@ void MainLoop::update_and_draw(SDL_Surface& window) {
       platformer::draw(window);
       break;
     case Scene::DEV:
-      act_on(current, dev_mode::update(key));
+      act_on(current, dev_mode::update(key, input));
       dev_mode::draw_game(window);
       break;
     case Scene::BSOD:

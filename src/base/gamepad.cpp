@@ -23,7 +23,7 @@ bool stick_pushed(const PadState& pad, Push direction) {
   return false;
 }
 
-bool trigger_pulled(const PadState& pad) { return pad.axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) >= push_threshold; }
+bool trigger_pulled(const PadState& pad, SDL_GameControllerAxis trigger) { return pad.axis(trigger) >= push_threshold; }
 
 bool went_down(const PadState& before, const PadState& now, Button button) {
   return now.is_down(button) && !before.is_down(button);
@@ -77,7 +77,15 @@ PadMeaning meaning(const PadState& before, const PadState& now, PadUse use) {
       press_on(SDL_CONTROLLER_BUTTON_B, SDLK_RIGHT);
       press_on(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDLK_SPACE);
       press_on(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDLK_e);
-      if (trigger_pulled(now) && !trigger_pulled(before)) meant.presses.push_back(SDLK_BACKSPACE);
+      // The left trigger undoes, and held goes on undoing; the right stick's click lays the
+      // starting puzzle again; the right trigger shows the hint.
+      if (trigger_pulled(now, SDL_CONTROLLER_AXIS_TRIGGERLEFT)) {
+        if (!trigger_pulled(before, SDL_CONTROLLER_AXIS_TRIGGERLEFT)) meant.presses.push_back(SDLK_BACKSPACE);
+        meant.held.push_back(SDLK_BACKSPACE);
+      }
+      press_on(SDL_CONTROLLER_BUTTON_RIGHTSTICK, SDLK_r);
+      if (trigger_pulled(now, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) && !trigger_pulled(before, SDL_CONTROLLER_AXIS_TRIGGERRIGHT))
+        meant.presses.push_back(SDLK_h);
       press_on(SDL_CONTROLLER_BUTTON_BACK, SDLK_TAB);
       break;
     }

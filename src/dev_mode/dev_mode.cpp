@@ -67,8 +67,8 @@ void initialize(int width, int) {
   refresh_panel();
 }
 
-SceneEvent update(SDL_Keycode key) {
-  const SceneEvent event = state.scene->update(key);
+SceneEvent update(SDL_Keycode key, const Input& input) {
+  const SceneEvent event = state.scene->update(key, input);
   refresh_panel();
   return event;
 }

@@ -43,6 +43,7 @@ DevScene::DevScene(Image_storage block_pictures, AvatarImages avatar_pictures)
       processor(grid) {
   player.grid = &grid;
   lay_starting_puzzle();
+  keep_as_starting_puzzle();
 }
 
 void DevScene::lay_starting_puzzle() {
@@ -52,12 +53,23 @@ void DevScene::lay_starting_puzzle() {
   }
 }
 
-SceneEvent DevScene::update(SDL_Keycode key, std::ostream& report) {
+SceneEvent DevScene::update(SDL_Keycode key, const Input& input, std::ostream& report) {
+  // A held Backspace counts its frames from the press; past the delay it undoes again every
+  // few frames, until it is let go or another key is pressed. The repeats are no key presses:
+  // the idle timer runs on.
+  if (key == SDLK_BACKSPACE)
+    backspace_held_frames_ = 0;
+  else if (key == 0 && backspace_held_frames_ >= 0 && input.is_held(SDLK_BACKSPACE))
+    ++backspace_held_frames_;
+  else
+    backspace_held_frames_ = -1;
+  const int past_delay = backspace_held_frames_ - undo_repeat_delay;
+  if (key == 0 && past_delay >= 0 && past_delay % undo_repeat_interval == 0) undo();
   if (key == SDLK_BACKSPACE) {
-    if (!history.empty()) {
-      restore(history.back());
-      history.pop_back();
-    }
+    undo();
+    player.tick = 0;
+  } else if (key == SDLK_r) {
+    change_to(starting_puzzle_);
     player.tick = 0;
   } else if (key != 0) {
     BoardState before = board_state();
@@ -92,6 +104,19 @@ void DevScene::handle_key(SDL_Keycode key, std::ostream& report) {
     }
     default: break;
   }
+}
+
+void DevScene::change_to(const BoardState& state) {
+  BoardState before = board_state();
+  if (before == state) return;
+  restore(state);
+  history.push_back(std::move(before));
+}
+
+void DevScene::undo() {
+  if (history.empty()) return;
+  restore(history.back());
+  history.pop_back();
 }
 
 DevScene::BoardState DevScene::board_state() const {

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <vector>
 
+#include "base/input.hpp"
 #include "base/picture.hpp"
 #include "base/scene.hpp"
 #include "dev_mode/dev_player.hpp"
@@ -19,6 +20,10 @@ inline constexpr Cell grid_size{9, 6};
 inline constexpr Cell avatar_start{1, 2};
 // Key-less frames for which the avatar keeps showing its facing before it turns idle.
 inline constexpr int idle_frames = 10;
+// Backspace held down undoes again after this many frames, then once every few frames, so a
+// long way back takes seconds instead of a press a move.
+inline constexpr int undo_repeat_delay = 20;
+inline constexpr int undo_repeat_interval = 3;
 
 inline constexpr Colour background_colour{44, 47, 63};
 inline constexpr int badge_x = 10;
@@ -36,10 +41,13 @@ class DevScene {
   DevScene(const DevScene&) = delete;
   DevScene& operator=(const DevScene&) = delete;
 
-  // One frame with the key code of the last key pressed (0 for none). E writes the
-  // evaluation report; TAB asks the main loop to switch back to the game; Backspace takes
-  // back the last key press that moved a block or the avatar.
-  SceneEvent update(SDL_Keycode key, std::ostream& report = std::cout);
+  // One frame with the key code of the last key pressed (0 for none) and the keys held down.
+  // E writes the evaluation report; TAB asks the main loop to switch back to the game;
+  // Backspace takes back the last key press that changed the board or the avatar, and goes on
+  // taking back while held; R lays the starting puzzle again, which Backspace takes back too.
+  SceneEvent update(SDL_Keycode key, const Input& input, std::ostream& report = std::cout);
+  // A frame with nothing held.
+  SceneEvent update(SDL_Keycode key, std::ostream& report = std::cout) { return update(key, Input{}, report); }
 
   // Background, badge, board and hint, placed for a window of the given picture's size, and
   // the rules panel's lines top to bottom in the strip right of the board.
@@ -52,6 +60,10 @@ class DevScene {
   // What one key press does to the avatar and the board (E writes the report), without the
   // take-back history and the idle timer of update: what the board solver searches with.
   void handle_key(SDL_Keycode key, std::ostream& report);
+
+  // The board and avatar as they stand become the starting puzzle that R lays again (the
+  // headless tool starts from a board file so).
+  void keep_as_starting_puzzle() { starting_puzzle_ = board_state(); }
 
   DevPlayer player;
   Grid grid;
@@ -71,6 +83,12 @@ class DevScene {
   // The state before each key press that changed it, oldest first; kept for the whole run,
   // like the board, so Backspace can go all the way back to the starting puzzle.
   std::vector<BoardState> history;
+  BoardState starting_puzzle_;
+  int backspace_held_frames_ = -1;  // frames Backspace has stayed down since its press; -1 when up
+
+  // Puts the board and avatar in the given state, remembered for Backspace if that changes them.
+  void change_to(const BoardState& state);
+  void undo();
 
   void lay_starting_puzzle();
   // Takes or lets go of the block on that side, if there is one the avatar may hold.

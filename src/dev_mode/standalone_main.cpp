@@ -4,5 +4,5 @@
 
 int main() {
   return run_standalone({"hotfix: developer mode", dev_mode::initialize,
-                         [](SDL_Keycode key, const Input&, int) { dev_mode::update(key); }, dev_mode::draw_game});
+                         [](SDL_Keycode key, const Input& input, int) { dev_mode::update(key, input); }, dev_mode::draw_game});
 }

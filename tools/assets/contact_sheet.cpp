@@ -232,8 +232,8 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
             half(frame_of([&](SDL_Surface& window) { game.draw(window); })), board);
   // The starting puzzle after D and the down arrow: the avatar holds the Jump below it.
   dev_mode::initialize(window_width, window_height);
-  dev_mode::update(SDLK_d);
-  dev_mode::update(SDLK_DOWN);
+  dev_mode::update(SDLK_d, Input{});
+  dev_mode::update(SDLK_DOWN, Input{});
   sheet.add("developer mode: starting puzzle, holding a block", half(frame_of(dev_mode::draw_game)), board);
 
   sheet.heading("FULL WINDOW (HALF SIZE)");

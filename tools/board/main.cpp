@@ -34,8 +34,10 @@ constexpr std::string_view help =
     "                a trailing \"*\" for a locked cell, \"@\" for the avatar's floor cell (without\n"
     "                one the avatar starts at (1, 2))\n"
     "  --keys KEYS   press the comma-separated KEYS one a frame: W A S D E Up Down Left Right\n"
-    "                Space Backspace Tab Q; then print the board, the avatar's state and the\n"
-    "                board's evaluation report\n"
+    "                Space Backspace Tab R H Q, KEY*N holding it down for N frames (a held\n"
+    "                Backspace goes on undoing); then print the board, the avatar's state and\n"
+    "                the board's evaluation report. R lays the starting puzzle again (or the\n"
+    "                BOARD_FILE's board)\n"
     "  --solve MAP   search the fewest presses (after --keys, if given) that make the board\n"
     "                evaluate to exactly MAP, e.g. \"{'jump': 2}\", and print them in the --keys\n"
     "                form, or \"no sequence found\"\n"
@@ -146,7 +148,7 @@ int run(int argc, char** argv) {
     std::cout << "hotfix-board " << HOTFIX_VERSION << '\n';
     return 0;
   }
-  std::vector<SDL_Keycode> keys;
+  std::vector<KeyPress> keys;
   try {
     keys = parse_key_list(arguments.keys.value_or(""));
   } catch (const BadKeyName& bad) {
@@ -154,9 +156,11 @@ int run(int argc, char** argv) {
   }
   dev_mode::DevScene scene(dev_mode::Image_storage{}, dev_mode::AvatarImages{});
   if (arguments.board_file) lay_board_file(*arguments.board_file, scene);
+  // R goes back to the board the file laid.
+  if (arguments.board_file) scene.keep_as_starting_puzzle();
   // With no main loop here, a Tab's "switch" goes nowhere.
   std::ostringstream reports;  // E's reports while the keys are pressed
-  for (SDL_Keycode key : keys) scene.update(key, arguments.solve ? reports : std::cout);
+  press_keys(scene, keys, arguments.solve ? reports : std::cout);
   if (arguments.solve) return solve(scene, *arguments.solve);
 
   const dev_mode::DevPlayer& player = scene.player;
