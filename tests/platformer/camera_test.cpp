@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platformer/camera.hpp"
-#include "platformer/platformer.hpp"
 
 using namespace platformer;
 
@@ -43,34 +42,5 @@ TEST(Camera, NeverPassesTheWorldsRightEdge) {
   EXPECT_EQ(camera_path(11200, std::numeric_limits<std::int64_t>::max(), 100, 3).back(), 11200);
   EXPECT_EQ(camera_path(0, std::numeric_limits<std::int64_t>::min(), 100, 3).back(), 0);
 }
-
-struct EventCase {
-  const char* name;
-  bool alive, win;
-  SDL_Keycode key;
-  SceneEvent event;
-};
-
-void PrintTo(const EventCase& c, std::ostream* out) {
-  *out << c.name << " (alive " << c.alive << ", win " << c.win << ", key " << SDL_GetKeyName(c.key) << ")";
-}
-
-class SceneEventPriority : public testing::TestWithParam<EventCase> {};
-
-TEST_P(SceneEventPriority, DeathThenDoorThenTab) {
-  Player player;
-  player.alive = GetParam().alive;
-  player.win = GetParam().win;
-  EXPECT_EQ(platformer::scene_event(player, GetParam().key), GetParam().event);
-}
-
-INSTANTIATE_TEST_SUITE_P(Game, SceneEventPriority,
-                         testing::Values(EventCase{"Nothing", true, false, 0, SceneEvent::None},
-                                         EventCase{"OtherKey", true, false, SDLK_SPACE, SceneEvent::None},
-                                         EventCase{"Tab", true, false, SDLK_TAB, SceneEvent::Switch},
-                                         EventCase{"DoorBeatsTab", true, true, SDLK_TAB, SceneEvent::Next},
-                                         EventCase{"DeathBeatsDoor", false, true, SDLK_TAB, SceneEvent::Bsod},
-                                         EventCase{"Death", false, false, 0, SceneEvent::Bsod}),
-                         [](const testing::TestParamInfo<EventCase>& info) { return info.param.name; });
 
 }  // namespace

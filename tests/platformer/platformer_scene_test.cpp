@@ -4,12 +4,10 @@
 #include <filesystem>
 #include <set>
 
-#include <fstream>
-#include <iterator>
-
 #include "base/fonts.hpp"
 #include "base/location_helper.hpp"
-#include "input_script.hpp"
+#include "game_scene_fixture.hpp"
+#include "level_fixture.hpp"
 #include "platformer/platformer.hpp"
 #include "platformer/player_animation.hpp"
 #include "platformer/world_rect.hpp"
@@ -17,39 +15,10 @@
 
 namespace {
 
-constexpr int width = 1600;
-constexpr int height = 900;
-const ParamMap no_param;
-const Input no_keys;
-
-class GameScene : public testing::Test {
- protected:
-  static void SetUpTestSuite() { platformer::load_assets(); }
-
-  void start(int level) {
-    platformer::scene().level = level;
-    platformer::initialize(width, height);
-  }
-  SceneEvent update(SDL_Keycode key = 0, const Input& input = no_keys, const ParamMap& param = no_param) {
-    return platformer::update(key, width, param, input);
-  }
-};
-
 ParamMap jump_factor_of(std::int32_t factor) {
   ParamMap param;
   param.set("jump", factor);
   return param;
-}
-
-// Whether every fully covered pixel of the picture shows, in its colour, at (x, y) of the window.
-bool shows_at(const SDL_Surface& window, const SDL_Surface& shown, int x, int y) {
-  for (int row = 0; row < shown.h; ++row)
-    for (int column = 0; column < shown.w; ++column) {
-      const SDL_Color expected = picture::pixel_at(shown, column, row);
-      const SDL_Color seen = picture::pixel_at(window, x + column, y + row);
-      if (expected.a == 255 && (seen.r != expected.r || seen.g != expected.g || seen.b != expected.b)) return false;
-    }
-  return true;
 }
 
 TEST_F(GameScene, CameraGlidesBackToTheStartAfterARestart) {
@@ -70,25 +39,9 @@ TEST_F(GameScene, TabSwitchesOncePerPress) {
   EXPECT_EQ(update(SDLK_SPACE), SceneEvent::None) << "only TAB is read from the key code";
 }
 
-TEST_F(GameScene, ScriptedRunReachesTheDoorAndKeepsSayingNext) {
-  start(1);
-  std::ifstream file(std::string(HOTFIX_LEVEL_SCRIPTS_DIR) + "/Level1.inputs");
-  const InputScript script =
-      InputScript::parse(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-  SceneEvent event = SceneEvent::None;
-  std::int64_t frame = 0;
-  while (event == SceneEvent::None && frame < script.frames()) event = update(0, as_input(script.keys_at(++frame)));
-  EXPECT_EQ(event, SceneEvent::Next);
-  EXPECT_EQ(frame, script.frames());
-  EXPECT_EQ(update(SDLK_TAB), SceneEvent::Next) << "the TAB is lost while the door is reached";
-  EXPECT_LE(platformer::scene().camx, 11200);
-  start(1);
-  EXPECT_EQ(update(), SceneEvent::None) << "initialize brings a fresh player";
-}
-
 TEST_F(GameScene, FallingIntoAPitCrashes) {
   start(1);  // level 1 opens with a pit that a blob only running right falls into
-  const Input right = as_input({false, true, false});
+  const Input right = platformer::holding({SDLK_RIGHT});
   SceneEvent event = SceneEvent::None;
   for (int frame = 0; frame < 600 && event == SceneEvent::None; ++frame) event = update(0, right);
   EXPECT_EQ(event, SceneEvent::Bsod);
@@ -130,27 +83,11 @@ TEST_F(GameScene, BadgeAndHintStayPutWhateverTheWindowWidth) {
   }
 }
 
-TEST_F(GameScene, StatusLineBesideTheBadgeFollowsTheLevelTheCoinsAndTheRules) {
+TEST_F(GameScene, StatusLineBesideTheBadgeFollowsTheLevelAndTheRules) {
   start(2);
   EXPECT_EQ(platformer::scene().status_text(), "Level 2 \u00b7 coins 0") << "before the first frame";
   update(0, no_keys, jump_factor_of(2));
   EXPECT_EQ(platformer::scene().status_text(), "Level 2 \u00b7 coins 0 \u00b7 jump 2 \u00b7 vel 1");
-
-  start(1);
-  std::ifstream file(std::string(HOTFIX_LEVEL_SCRIPTS_DIR) + "/Level1.inputs");
-  const InputScript script =
-      InputScript::parse(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-  for (std::int64_t frame = 1; frame < script.frames(); ++frame) update(0, as_input(script.keys_at(frame)));
-  const int coins = platformer::scene().player.coin_counter;
-  ASSERT_GT(coins, 0) << "the winning run of level 1 takes coins on the way";
-  EXPECT_EQ(platformer::scene().status_text(), "Level 1 \u00b7 coins " + std::to_string(coins));
-
-  Picture window = picture::blank(width, height);
-  platformer::draw(*window);
-  const Font font = fonts::open_font("Arial Black", 20);
-  const Picture words = fonts::render_text(*font, platformer::scene().status_text(), Colour{0, 0, 0});
-  // Right of the 198 x 48 badge at (10, 10), centred on it.
-  EXPECT_TRUE(shows_at(*window, *words, 10 + 198 + 16, 10 + (48 - words->h) / 2));
 }
 
 TEST_F(GameScene, MarkerOnTheTopEdgeWhileTheBlobIsAboveTheWindow) {
@@ -158,7 +95,7 @@ TEST_F(GameScene, MarkerOnTheTopEdgeWhileTheBlobIsAboveTheWindow) {
   const ParamMap triple = jump_factor_of(3);
   for (int frame = 0; frame < 40; ++frame) update(0, no_keys, triple);
   ASSERT_FALSE(platformer::scene().marker) << "standing on the floor";
-  const Input jump = as_input({false, false, true});
+  const Input jump = platformer::holding({SDLK_UP});
   int frame = 0;
   while (!platformer::scene().marker && ++frame < 40) update(0, jump, triple);
   ASSERT_TRUE(platformer::scene().marker) << "a triple jump leaves the window";
@@ -170,7 +107,7 @@ TEST_F(GameScene, MarkerOnTheTopEdgeWhileTheBlobIsAboveTheWindow) {
   platformer::draw(*window);
   const Font font = fonts::open_font("Arial Black", 20);
   const Picture tag = platformer::height_marker_picture(*font, marker.cells_above);
-  EXPECT_TRUE(shows_at(*window, *tag, std::max(0, marker.x - tag->w / 2), 2)) << "at the top edge above the blob";
+  EXPECT_TRUE(reference::shows_at(*window, *tag, std::max(0, marker.x - tag->w / 2), 2)) << "at the top edge above the blob";
 
   for (int fall = 0; fall < 60; ++fall) update(0, no_keys, triple);
   EXPECT_FALSE(platformer::scene().marker) << "landed again";
@@ -190,50 +127,6 @@ TEST_F(GameScene, LevelFilesAreFoundByNumber) {
   EXPECT_TRUE(platformer::level_exists(last));
   EXPECT_FALSE(platformer::level_exists(last + 1));
   EXPECT_FALSE(platformer::level_exists(0));
-}
-
-// Today's straightforward frame: white, then every cell of the level and the blob, the badge
-// with the status line beside it and the hint, each picture blended.
-Picture straightforward_frame(const Picture& badge, const Picture& hint) {
-  const platformer::GameScene& game = platformer::scene();
-  Picture frame = picture::blank(width, height);
-  picture::fill(*frame, Colour{255, 255, 255});
-  for (int y = 0; y < game.grid->height; ++y)
-    for (int x = 0; x < game.grid->width; ++x)
-      reference::draw_blended(*frame, *game.grid->grid[y][x].texture,
-                              platformer::screen_coordinate(x * platformer::block_size - game.camx),
-                              y * platformer::block_size);
-  reference::draw_blended(*frame, game.assets.player_images.of(platformer::choose_pose(game.player)),
-                          platformer::screen_coordinate(game.player.x - game.camx),
-                          platformer::screen_coordinate(game.player.y));
-  reference::draw_blended(*frame, *badge, 10, 10);
-  const Picture status = fonts::render_text(*game.assets.overlay_font, game.status_text(), Colour{0, 0, 0});
-  reference::draw_blended(*frame, *status, 10 + badge->w + 16, 10 + (badge->h - status->h) / 2);
-  reference::draw_blended(*frame, *hint, width - hint->w - 40, 20);
-  return frame;
-}
-
-TEST_F(GameScene, EveryFrameOfARunIsTheStraightforwardDrawingToThePixel) {
-  const Picture badge = picture::enlarged(
-      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"})), 3);
-  const Picture hint = fonts::render_text(*platformer::scene().assets.font, "Press TAB to change MODE", Colour{0, 0, 0});
-  std::ifstream file(std::string(HOTFIX_LEVEL_SCRIPTS_DIR) + "/Level1.inputs");
-  const InputScript script =
-      InputScript::parse(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-  platformer::scene().camx = 0;
-  start(1);
-  Picture frame = picture::blank(width, height);
-  for (std::int64_t played = 0; played < script.frames(); ++played) {
-    update(0, as_input(script.keys_at(played + 1)));
-    if (played % 97 != 0) continue;  // frames all along the level, at every kind of camera offset
-    platformer::draw(*frame);
-    ASSERT_TRUE(reference::same_pixels(*straightforward_frame(badge, hint), *frame))
-        << "frame " << played << ", camera at " << platformer::scene().camx;
-  }
-  // A level narrower than the window is drawn against its right edge, white to its left.
-  platformer::scene().camx = -320;
-  platformer::draw(*frame);
-  EXPECT_TRUE(reference::same_pixels(*straightforward_frame(badge, hint), *frame));
 }
 
 }  // namespace

@@ -37,4 +37,14 @@ testing::AssertionResult same_pixels(const SDL_Surface& expected, const SDL_Surf
   return testing::AssertionSuccess();
 }
 
+bool shows_at(const SDL_Surface& window, const SDL_Surface& shown, int x, int y) {
+  for (int row = 0; row < shown.h; ++row)
+    for (int column = 0; column < shown.w; ++column) {
+      const SDL_Color expected = picture::pixel_at(shown, column, row);
+      const SDL_Color seen = picture::pixel_at(window, x + column, y + row);
+      if (expected.a == 255 && (seen.r != expected.r || seen.g != expected.g || seen.b != expected.b)) return false;
+    }
+  return true;
+}
+
 }  // namespace reference

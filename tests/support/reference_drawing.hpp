@@ -12,4 +12,7 @@ void draw_blended(SDL_Surface& target, const SDL_Surface& source, int x, int y);
 // Same size and every pixel the same, colour and alpha; else where the first difference is.
 testing::AssertionResult same_pixels(const SDL_Surface& expected, const SDL_Surface& actual);
 
+// Whether every fully covered pixel of shown shows, in its colour, at (x, y) of window.
+bool shows_at(const SDL_Surface& window, const SDL_Surface& shown, int x, int y);
+
 }  // namespace reference
