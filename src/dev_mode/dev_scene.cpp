@@ -14,7 +14,7 @@ struct PuzzleCell {
 };
 
 // The two locked Equals fix the If's condition and action rows in place.
-constexpr std::array<PuzzleCell, 13> starting_puzzle = {{
+constexpr std::array<PuzzleCell, 13> puzzle_cells = {{
     {{0, 0}, BlockType::Num_2, false},
     {{1, 0}, BlockType::No, false},
     {{7, 0}, BlockType::Num_2, false},
@@ -47,7 +47,7 @@ DevScene::DevScene(Image_storage block_pictures, AvatarImages avatar_pictures)
 }
 
 void DevScene::lay_starting_puzzle() {
-  for (const PuzzleCell& placed : starting_puzzle) {
+  for (const PuzzleCell& placed : puzzle_cells) {
     grid.set_block(placed.cell.x, placed.cell.y, placed.type);
     if (placed.locked) grid.lock_block(placed.cell.x, placed.cell.y);
   }

@@ -61,15 +61,6 @@ class DevScene {
   // take-back history and the idle timer of update: what the board solver searches with.
   void handle_key(SDL_Keycode key, std::ostream& report);
 
-  // The board and avatar as they stand become the starting puzzle that R lays again (the
-  // headless tool starts from a board file so).
-  void keep_as_starting_puzzle() { starting_puzzle_ = board_state(); }
-
-  DevPlayer player;
-  Grid grid;
-  GridProcessor processor;
-
- private:
   // What a key press can change: every cell and where the avatar stands and holds.
   struct BoardState {
     std::vector<std::vector<Block>> cells;
@@ -79,7 +70,19 @@ class DevScene {
     friend bool operator==(const BoardState&, const BoardState&) = default;
   };
   BoardState board_state() const;
+  // Lays the board and puts the avatar as the state says; nothing is remembered for Backspace.
   void restore(const BoardState& state);
+
+  // The board and avatar as they stand become the starting puzzle that R lays again (the
+  // headless tool starts from a board file so).
+  void keep_as_starting_puzzle() { starting_puzzle_ = board_state(); }
+  const BoardState& starting_puzzle() const { return starting_puzzle_; }
+
+  DevPlayer player;
+  Grid grid;
+  GridProcessor processor;
+
+ private:
   // The state before each key press that changed it, oldest first; kept for the whole run,
   // like the board, so Backspace can go all the way back to the starting puzzle.
   std::vector<BoardState> history;
