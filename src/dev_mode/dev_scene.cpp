@@ -152,6 +152,10 @@ int board_left(int window_width) { return static_cast<int>(window_width * 0.05);
 
 }  // namespace
 
+Cell board_origin(int window_width, const SDL_Surface& badge) {
+  return {board_left(window_width), badge.h + board_gap_below_badge};
+}
+
 int DevScene::panel_width(int window_width) const {
   return window_width - board_left(window_width) - grid.width * block_size - 2 * panel_gap;
 }
@@ -160,8 +164,7 @@ void DevScene::draw(SDL_Surface& window, const SDL_Surface& badge, const SDL_Sur
                     const std::vector<Picture>& panel_lines) const {
   picture::fill(window, background_colour);
   picture::draw(window, badge, badge_x, badge_y);
-  const int board_x = board_left(window.w);
-  const int board_y = badge.h + board_gap_below_badge;
+  const auto [board_x, board_y] = board_origin(window.w, badge);
   grid.draw(window, board_x, board_y);
   picture::draw(window, hint, window.w - hint.w - 2 * text_offset, text_offset);
   int line_y = board_y;

@@ -34,6 +34,9 @@ inline constexpr int text_offset = 20;  // margin of the hint
 inline constexpr int panel_gap = 24;
 inline constexpr int panel_line_gap = 10;
 
+// Where the board's top-left corner stands in a window of that width under the badge.
+Cell board_origin(int window_width, const SDL_Surface& badge);
+
 class DevScene {
  public:
   // Lays the starting puzzle, with the avatar at its start.
