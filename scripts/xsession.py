@@ -25,6 +25,15 @@ class Failure(Exception):
     pass
 
 
+def installed_data(build, prefix):
+    """Where an install of the build at prefix keeps the game's data: the build's
+    HOTFIX_DATA_DIR under the prefix (share/hotfix, share/games/hotfix for the package)."""
+    cache = (Path(build) / "CMakeCache.txt").read_text()
+    match = re.search(r"^HOTFIX_DATA_DIR:STRING=(.*)$", cache, re.MULTILINE)
+    expect(match, f"{build}/CMakeCache.txt does not say where the data is installed")
+    return Path(prefix) / match.group(1)
+
+
 def expect(condition, message):
     if not condition:
         raise Failure(message)
@@ -160,6 +169,7 @@ class GameWindow:
     ended when the context is left, whatever happened."""
 
     def __init__(self, session, game, workdir, extra_env=None):
+        """game: the program, or a whole command line as a list (found on extra_env's PATH)."""
         self.x = session
         env = dict(session.env, SDL_VIDEODRIVER="x11", **(extra_env or {}))
         # Leaks reported by the sanitizers at exit belong to the system libraries here, not to the game.
@@ -167,7 +177,8 @@ class GameWindow:
         self.stdout_path = Path(workdir) / "stdout.txt"
         self.stderr_path = Path(workdir) / "stderr.txt"
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
-            self.process = subprocess.Popen([str(game)], cwd=workdir, env=env, stdin=subprocess.DEVNULL,
+            command = list(map(str, game)) if isinstance(game, list) else [str(game)]
+            self.process = subprocess.Popen(command, cwd=workdir, env=env, stdin=subprocess.DEVNULL,
                                             stdout=out, stderr=err)
         try:
             self._find_window(seconds=30)

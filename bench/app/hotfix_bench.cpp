@@ -9,15 +9,17 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "app/main_loop.hpp"
+#include "app/scenes.hpp"
 #include "app/startup.hpp"
 #include "base/media.hpp"
 #include "base/picture.hpp"
 #include "input_script.hpp"
 #include "platformer/platformer.hpp"
-#include "screens/bsod.hpp"
 
 namespace {
 
@@ -38,21 +40,29 @@ InputScript level1_winning_inputs() {
   return InputScript::parse(text.str());
 }
 
-// The whole game as start-up leaves it, with the first level load timed on its own: it is the
-// one that meets fresh memory.
+// The game scene made on freshly loaded assets, its first level load timed: it is the one that
+// meets fresh memory.
+double first_level_load_seconds() {
+  platformer::GameAssets assets = platformer::load_game_assets();
+  const Clock::time_point start = Clock::now();
+  const platformer::GameScene first(std::move(assets), platformer::first_level, frame_width, frame_height);
+  return seconds_since(start);
+}
+
+// The whole game as start-up leaves it.
 struct Game {
   Game() {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     media = std::make_unique<MediaLibraries>();
-    load_startup_assets();
-    platformer::scene().level = 1;
-    const Clock::time_point start = Clock::now();
-    platformer::initialize(frame_width, frame_height);
-    first_load_seconds = seconds_since(start);
-    loop = std::make_unique<MainLoop>(frame_width, frame_height);
+    first_load_seconds = first_level_load_seconds();
+    scenes = std::make_unique<Scenes>(load_startup_assets(), no_report, frame_width, frame_height);
+    loop = std::make_unique<MainLoop>(*scenes, frame_width, frame_height);
   }
+  // Destroyed in the reverse order: the scenes before the media libraries stop.
   std::unique_ptr<MediaLibraries> media;
+  std::ostream no_report{nullptr};
+  std::unique_ptr<Scenes> scenes;
   std::unique_ptr<MainLoop> loop;
   Picture frame = picture::blank(frame_width, frame_height);
   double first_load_seconds = 0;
@@ -102,12 +112,12 @@ void game_frame(benchmark::State& state) {
   static const InputScript script = level1_winning_inputs();
   std::int64_t frame = 0;
   frames_of(state, Scene::GAME, [&](benchmark::State& timed, MainLoop& loop) {
-    const platformer::Player& blob = platformer::scene().player;
-    if (loop.scene != Scene::GAME || !blob.alive || blob.win || frame >= script.frames()) {
+    platformer::GameScene& game = loop.scenes.game;
+    if (loop.scene != Scene::GAME || !game.player.alive || game.player.win || frame >= script.frames()) {
       timed.PauseTiming();
-      platformer::scene().level = 1;
-      platformer::initialize(frame_width, frame_height);
-      platformer::scene().camx = 0;
+      game.level = platformer::first_level;
+      game.initialize(frame_width, frame_height);
+      game.camx = 0;
       loop.scene = Scene::GAME;
       frame = 0;
       timed.ResumeTiming();
@@ -149,7 +159,7 @@ void help_frame(benchmark::State& state) {
 void bsod_frame(benchmark::State& state) {
   frames_of(state, Scene::BSOD, [](benchmark::State&, MainLoop& loop) {
     loop.key = 0;
-    bsod::screen().ticker = 0;
+    loop.scenes.crash.ticker = 0;
   });
 }
 
@@ -157,8 +167,8 @@ void bsod_frame(benchmark::State& state) {
 void level_load(benchmark::State& state) {
   Game& g = game();
   for (auto _ : state) {
-    platformer::scene().level = 1;
-    platformer::initialize(frame_width, frame_height);
+    g.scenes->game.level = platformer::first_level;
+    g.scenes->game.initialize(frame_width, frame_height);
   }
   state.counters["first_load_us"] = g.first_load_seconds * 1e6;
 }

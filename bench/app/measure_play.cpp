@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     }
     if (frame >= frames) loop.run = false;
   };
-  const int status = run_guarded([&] { return run_game(hooks); });
+  const int status = run_guarded([&] { return run_game(std::cout, hooks); });
   if (status != 0) return status;
 
   std::vector<double> distances;

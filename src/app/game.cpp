@@ -5,13 +5,16 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "app/scenes.hpp"
 #include "app/startup.hpp"
 #include "base/display.hpp"
 #include "base/fatal_error.hpp"
 #include "base/frame_clock.hpp"
 #include "base/location_helper.hpp"
 #include "base/media.hpp"
+#include "base/music.hpp"
 #include "base/picture.hpp"
 #include "platformer/grid.hpp"
 
@@ -35,13 +38,17 @@ void seed_decorations_from_environment() {
 
 }  // namespace
 
-int run_game(const GameHooks& hooks) {
+int run_game(std::ostream& report, const GameHooks& hooks, int first_level) {
   seed_decorations_from_environment();
   MediaLibraries media;
-  load_startup_assets();
+  StartupAssets assets = load_startup_assets();
+  music::change(Track::Menu, music::menu_volume);
   Display display("hotfix");
   display.set_icon(*picture::load_png(location_helper::asset_path({"Textures", "Misc", "icon.png"})));
-  MainLoop loop(display.frame().w, display.frame().h);
+  const int width = display.frame().w;
+  const int height = display.frame().h;
+  Scenes scenes(std::move(assets), report, width, height, first_level);
+  MainLoop loop(scenes, width, height);
   loop.toggle_fullscreen = [&display] { display.toggle_fullscreen(); };
   loop.move_pointer = [&display](int x, int y) { display.move_pointer(x, y); };
   loop.input = display.snapshot();

@@ -1,6 +1,7 @@
 #pragma once
 // The whole game: start-up, the window, and the loop until the player quits.
 #include <functional>
+#include <ostream>
 
 #include "app/main_loop.hpp"
 
@@ -14,5 +15,8 @@ struct GameHooks {
   bool uncapped_clock = false;
 };
 
-// Returns the exit status; a missing asset throws FatalError naming it.
-int run_game(const GameHooks& hooks = {});
+// Start-up as the rules fix it (the media libraries, the start-up loads, the menu theme, the
+// window, then every scene), and the loop until the player quits. The game opens on the main
+// menu, with first_level as the level Start plays. Developer mode writes its evaluation
+// reports to report. Returns the exit status; a missing asset throws FatalError naming it.
+int run_game(std::ostream& report, const GameHooks& hooks = {}, int first_level = platformer::first_level);

@@ -1,7 +1,16 @@
 // hotfix: the game.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.hpp"
 #include "app/game.hpp"
 #include "base/run_guarded.hpp"
 
-int main() {
-  return run_guarded([] { return run_game(); });
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  return run_guarded([&] {
+    return start_game(arguments, std::cout, std::cerr,
+                      [](const LaunchOptions& options) { return run_game(std::cout, {}, options.first_level); });
+  });
 }

@@ -5,50 +5,39 @@
 #include "base/audio.hpp"
 #include "base/cursor.hpp"
 #include "base/music.hpp"
-#include "dev_mode/dev_mode.hpp"
-#include "platformer/platformer.hpp"
 #include "screens/bsod.hpp"
 #include "screens/ending.hpp"
-#include "screens/helper.hpp"
-#include "screens/main_menu.hpp"
 
-MainLoop::MainLoop(int window_width, int window_height) : width(window_width), height(window_height) {
-  platformer::scene().level = 1;
-  main_menu::initialize(width, height);
-  helper::initialize(width, height);
-  dev_mode::initialize(width, height);
-  platformer::initialize(width, height);
-  bsod::initialize(width, height);
-  ending::initialize(width, height);
-}
+MainLoop::MainLoop(Scenes& run_scenes, int window_width, int window_height)
+    : scenes(run_scenes), width(window_width), height(window_height) {}
 
 void MainLoop::update_and_draw(SDL_Surface& window) {
   notice.tick();
   const Scene current = scene;
   switch (current) {
     case Scene::MAIN_MENU:
-      act_on(current, main_menu::update(input));
-      main_menu::draw(window);
+      act_on(current, scenes.menu.update(input));
+      scenes.menu.draw(window);
       break;
     case Scene::HELPER:
-      act_on(current, helper::update(input, width));
-      helper::draw(window);
+      act_on(current, scenes.help.update(input, width));
+      scenes.help.draw(window);
       break;
     case Scene::GAME:
-      act_on(current, platformer::update(key, width, param, input));
-      platformer::draw(window);
+      act_on(current, scenes.game.update(key, width, param, input));
+      scenes.game.draw(window);
       break;
     case Scene::DEV:
-      act_on(current, dev_mode::update(key, input));
-      dev_mode::draw_game(window);
+      act_on(current, scenes.dev.update(key, input));
+      scenes.dev.draw_game(window);
       break;
     case Scene::BSOD:
-      act_on(current, bsod::update(key));
-      bsod::draw(window);
+      act_on(current, bsod::update(scenes.crash, key));
+      scenes.crash.draw(window);
       break;
     case Scene::ENDING:
-      act_on(current, ending::update(key));
-      ending::draw(window);
+      act_on(current, ending::update(scenes.closing, key));
+      scenes.closing.draw(window);
       break;
   }
   notice.draw(window);
@@ -73,32 +62,30 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
       break;
     case Scene::GAME:
       if (event == SceneEvent::Bsod) {
-        bsod::screen().ticker = 0;
+        scenes.crash.ticker = 0;
         scene = Scene::BSOD;
       } else if (event == SceneEvent::Next) {
         next_level();
       } else if (event == SceneEvent::Switch) {
-        music::change(Track::Developer, music::developer_volume);
-        scene = Scene::DEV;
+        open_developer_mode();
       }
       break;
     case Scene::DEV:
       if (event == SceneEvent::Switch) {
         scene = Scene::GAME;
         music::change(Track::Platformer, music::platformer_volume);
-        param = dev_mode::processor().eval_grid();
+        param = scenes.dev.processor().eval_grid(scenes.dev.report);
       }
       break;
     case Scene::BSOD:
       if (event == SceneEvent::Exit) {
-        platformer::initialize(width, height);
+        scenes.game.initialize(width, height);
         scene = Scene::GAME;
       } else if (event == SceneEvent::Switch) {
         // Restarted first, so that leaving the board with TAB returns to a fresh level under
         // the new rules, even when the old ones kill the blob within a frame.
-        platformer::initialize(width, height);
-        music::change(Track::Developer, music::developer_volume);
-        scene = Scene::DEV;
+        scenes.game.initialize(width, height);
+        open_developer_mode();
       }
       break;
     case Scene::ENDING:
@@ -107,17 +94,24 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
   }
 }
 
+void MainLoop::open_developer_mode() {
+  music::change(Track::Developer, music::developer_volume);
+  // The levels do not say yet which maps they need: the hint has nothing to plan for.
+  scenes.dev.set_hint_goal({}, param);
+  scene = Scene::DEV;
+}
+
 void MainLoop::next_level() {
-  ++platformer::scene().level;
-  if (platformer::level_exists(platformer::scene().level)) {
-    platformer::initialize(width, height);
+  ++scenes.game.level;
+  if (platformer::level_exists(scenes.game.level)) {
+    scenes.game.initialize(width, height);
     return;
   }
   // The last level is done: the closing screen, then the menu, where Start begins again at level 1.
-  platformer::scene().level = 1;
-  platformer::initialize(width, height);
+  scenes.game.level = platformer::first_level;
+  scenes.game.initialize(width, height);
   music::change(Track::Menu, music::menu_volume);
-  ending::screen().ticker = 0;
+  scenes.closing.ticker = 0;
   scene = Scene::ENDING;
 }
 

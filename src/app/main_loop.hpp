@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/scenes.hpp"
 #include "base/display.hpp"
 #include "base/input.hpp"
 #include "base/notice.hpp"
@@ -15,9 +16,8 @@
 
 class MainLoop {
  public:
-  // Start-up after the window is open: the menu is current, level 1 is set and every scene
-  // is initialised, in the order main menu, help, developer mode, platform game, crash screen.
-  MainLoop(int width, int height);
+  // The loop over the run's scenes, the menu current.
+  MainLoop(Scenes& scenes, int width, int height);
 
   // The current scene's update, the loop's answer to its event, then that scene's draw;
   // finally the key code is cleared.
@@ -33,6 +33,7 @@ class MainLoop {
   // and button join the snapshot.
   void apply_gamepad();
 
+  Scenes& scenes;
   int width;
   int height;
   Scene scene = Scene::MAIN_MENU;
@@ -48,4 +49,6 @@ class MainLoop {
   PadState previous_pad;
   void act_on(Scene from, SceneEvent event);
   void next_level();
+  // Developer mode with its music, its hint aimed at what the level needs.
+  void open_developer_mode();
 };

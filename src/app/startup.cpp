@@ -1,13 +1,9 @@
 #include "app/startup.hpp"
 
-#include "base/music.hpp"
-#include "platformer/platformer.hpp"
-#include "screens/helper.hpp"
-#include "screens/main_menu.hpp"
+#include <utility>
 
-void load_startup_assets() {
-  main_menu::load_assets();
-  helper::load_assets();
-  platformer::load_assets();
-  music::change(Track::Menu, music::menu_volume);
+StartupAssets load_startup_assets() {
+  main_menu::Pictures menu = main_menu::load_pictures();
+  helper::Assets help = helper::load_assets();
+  return StartupAssets{std::move(menu), std::move(help), platformer::load_game_assets()};
 }

@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <memory>
-#include <set>
 
 #include "base/fatal_error.hpp"
 
@@ -27,13 +26,6 @@ bool family_matches(FcPattern* font, const std::string& wanted) {
     if (family_key(reinterpret_cast<const char*>(name)) == wanted) return true;
   }
   return false;
-}
-
-// Every font opened and not yet closed. Never destroyed, so that fonts released by static
-// destructors at exit can still look themselves up.
-std::set<TTF_Font*>& open_fonts() {
-  static auto* fonts = new std::set<TTF_Font*>;
-  return *fonts;
 }
 
 }  // namespace
@@ -105,13 +97,7 @@ Font open_font(std::string_view family, int size) {
   const std::filesystem::path file = font_file(family);
   TTF_Font* font = TTF_OpenFont(file.c_str(), size);
   if (font == nullptr) throw FatalError("cannot open font " + file.string() + ": " + TTF_GetError());
-  open_fonts().insert(font);
   return Font(font);
-}
-
-void close_all_fonts() {
-  for (TTF_Font* font : open_fonts()) TTF_CloseFont(font);
-  open_fonts().clear();
 }
 
 namespace {
@@ -138,7 +124,3 @@ Picture render_wrapped(TTF_Font& font, std::string_view text, Colour colour, int
 }
 
 }  // namespace fonts
-
-void FontDeleter::operator()(TTF_Font* font) const noexcept {
-  if (fonts::open_fonts().erase(font) != 0) TTF_CloseFont(font);
-}

@@ -12,9 +12,10 @@
 
 #include "base/picture.hpp"
 
-// Closes a font unless close_all_fonts() already has.
+// Every font is closed by its holder, while the font library still runs: the scenes that hold
+// fonts are destroyed before the media libraries stop.
 struct FontDeleter {
-  void operator()(TTF_Font* font) const noexcept;
+  void operator()(TTF_Font* font) const noexcept { TTF_CloseFont(font); }
 };
 using Font = std::unique_ptr<TTF_Font, FontDeleter>;
 
@@ -37,10 +38,6 @@ std::filesystem::path any_face(std::string_view family);
 std::filesystem::path font_file(std::string_view family);
 
 Font open_font(std::string_view family, int size);
-
-// Units may hold fonts for the whole run; the media libraries close every font still open
-// right before the font library shuts down, and a later release of the Font does nothing.
-void close_all_fonts();
 
 // One line of text, anti-aliased, on a transparent background.
 Picture render_text(TTF_Font& font, std::string_view text, Colour colour);

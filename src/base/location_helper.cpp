@@ -38,6 +38,9 @@ fs::path executable_dir() {
   return fs::read_symlink("/proc/self/exe", ignored).parent_path();
 }
 
+// Empty for the installed levels.
+fs::path chosen_level_folder;
+
 }  // namespace
 
 fs::path find_root_from(const fs::path& executable_dir, const fs::path& build_checkout) {
@@ -72,5 +75,9 @@ fs::path asset_path(std::initializer_list<std::string_view> parts) {
   for (std::string_view part : parts) path /= part;
   return path;
 }
+
+fs::path level_folder() { return chosen_level_folder.empty() ? asset_path({"Levels"}) : chosen_level_folder; }
+
+void use_level_folder(const fs::path& folder) { chosen_level_folder = folder; }
 
 }  // namespace location_helper

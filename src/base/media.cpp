@@ -8,7 +8,6 @@
 #include "base/audio.hpp"
 #include "base/cursor.hpp"
 #include "base/fatal_error.hpp"
-#include "base/fonts.hpp"
 
 MediaLibraries::MediaLibraries() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
@@ -22,7 +21,6 @@ MediaLibraries::MediaLibraries() {
 MediaLibraries::~MediaLibraries() {
   audio::close_device();
   cursor::release();
-  fonts::close_all_fonts();
   TTF_Quit();
   SDL_Quit();
 }

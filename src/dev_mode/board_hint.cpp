@@ -128,7 +128,8 @@ std::vector<SDL_Keycode> BoardHint::presses_left() const {
 
 std::optional<HintStep> BoardHint::step() const {
   if (!shown_ || status_ != Status::Planned) return std::nullopt;
-  HintStep step{keys_[at_]};
+  HintStep step;
+  step.key = keys_[at_];
   const DevScene::BoardState& before = boards_[at_];
   const DevScene::BoardState& after = boards_[at_ + 1];
   if (step.key == SDLK_r) return step;

@@ -53,7 +53,7 @@ class BoardHint {
   std::vector<SDL_Keycode> presses_left() const;
 
  private:
-  enum class Status { NothingToPlan, InForce, Thinking, Planned, Made, NoPlan };
+  enum class Status { Thinking, Planned, Made, NoPlan };
 
   void follow(const DevScene& scene);
   void take_plan(const DevScene& scene);
@@ -61,7 +61,7 @@ class BoardHint {
   std::optional<ParamMap> target_;
   bool level_has_needs_ = false;
   bool shown_ = false;
-  Status status_ = Status::NothingToPlan;
+  Status status_ = Status::Thinking;
   std::unique_ptr<BoardPlanner> planner_;
   std::unique_ptr<DevScene> walker_;  // replays a plan to know its boards
   std::vector<SDL_Keycode> keys_;

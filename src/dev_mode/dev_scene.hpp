@@ -4,7 +4,7 @@
 // adds the badge and the hint and draws it all; the hotfix-board tool drives it headless.
 #include <SDL.h>
 
-#include <iostream>
+#include <ostream>
 #include <vector>
 
 #include "base/input.hpp"
@@ -48,9 +48,9 @@ class DevScene {
   // E writes the evaluation report; TAB asks the main loop to switch back to the game;
   // Backspace takes back the last key press that changed the board or the avatar, and goes on
   // taking back while held; R lays the starting puzzle again, which Backspace takes back too.
-  SceneEvent update(SDL_Keycode key, const Input& input, std::ostream& report = std::cout);
+  SceneEvent update(SDL_Keycode key, const Input& input, std::ostream& report);
   // A frame with nothing held.
-  SceneEvent update(SDL_Keycode key, std::ostream& report = std::cout) { return update(key, Input{}, report); }
+  SceneEvent update(SDL_Keycode key, std::ostream& report) { return update(key, Input{}, report); }
 
   // Background, badge, board and hint, placed for a window of the given picture's size, and
   // the rules panel's lines top to bottom in the strip right of the board.

@@ -3,7 +3,7 @@
 // game runs with. Three statements lie along rows of blocks: an assignment (Vel or Jump, Equal,
 // an expression), a flag block (Coin, Open, Close), and an If with its condition to its right
 // and its actions in the row below, one column further right.
-#include <iostream>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +35,7 @@ class GridProcessor {
 
   // Scans the whole board into a new map. Writes each If's two report lines as it runs it,
   // then the map itself.
-  ParamMap eval_grid(std::ostream& report = std::cout) const;
+  ParamMap eval_grid(std::ostream& report) const;
 
   // The same scan, silent: nothing is written anywhere.
   BoardReading read_board() const;

@@ -152,7 +152,7 @@ bool level_file_present(const std::filesystem::path& filename) {
 
 std::string level_file_name(int level) { return "Level" + std::to_string(level) + ".grid"; }
 
-std::filesystem::path level_file_path(int level) { return location_helper::asset_path({"Levels", level_file_name(level)}); }
+std::filesystem::path level_file_path(int level) { return location_helper::level_folder() / level_file_name(level); }
 
 void load_level(int level, Grid& grid) { load_grid_file(level_file_path(level), grid); }
 

@@ -23,8 +23,6 @@ constexpr Colour status_colour{0, 0, 0};
 constexpr int marker_top = 2;
 constexpr Colour background{255, 255, 255};
 
-std::optional<GameScene> run_scene;
-
 }  // namespace
 
 GameAssets load_game_assets() {
@@ -32,8 +30,10 @@ GameAssets load_game_assets() {
           fonts::open_font("Arial Black", overlay_font_size)};
 }
 
-GameScene::GameScene(GameAssets game_assets)
-    : assets(std::move(game_assets)), status_(status_colour) {}
+GameScene::GameScene(GameAssets game_assets, int level_number, int width, int height)
+    : level(level_number), assets(std::move(game_assets)), status_(status_colour) {
+  initialize(width, height);
+}
 
 void GameScene::initialize(int width, int) {
   assets.player_images.convert_to_display_format();
@@ -84,19 +84,13 @@ void GameScene::draw(SDL_Surface& window) const {
   }
 }
 
-void load_assets() { run_scene.emplace(load_game_assets()); }
-
-GameScene& scene() { return *run_scene; }
-
-void initialize(int width, int height) { scene().initialize(width, height); }
-
-SceneEvent update(SDL_Keycode key, int screen_width, const ParamMap& param, const Input& input) {
-  return scene().update(key, screen_width, param, input);
-}
-
-void draw(SDL_Surface& window) { scene().draw(window); }
-
 bool level_exists(int level_number) { return level_file_present(level_file_path(level_number)); }
+
+int last_level() {
+  int last = 0;
+  while (level_exists(last + 1)) ++last;
+  return last;
+}
 
 SceneEvent scene_event(const Player& frame_player, SDL_Keycode key) {
   if (!frame_player.alive) return SceneEvent::Bsod;

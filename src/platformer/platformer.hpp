@@ -1,6 +1,6 @@
 #pragma once
-// The platform game as a scene of the main loop: the GameScene holds the scene's state, and the
-// unit keeps the run's one GameScene, which the free scene functions below act on.
+// The platform game as a scene of the main loop: the GameScene holds the scene's state for the
+// whole run.
 #include <SDL.h>
 
 #include <cstdint>
@@ -21,6 +21,9 @@
 
 namespace platformer {
 
+// Where the campaign starts, and starts again after the last level.
+inline constexpr int first_level = 1;
+
 // What the scene draws and plays with, loaded once at start-up (before the window opens) and
 // held for the whole run.
 struct GameAssets {
@@ -39,7 +42,8 @@ GameAssets load_game_assets();
 // afresh by every initialize.
 class GameScene {
  public:
-  explicit GameScene(GameAssets assets);
+  // The scene at level `level`, initialised.
+  GameScene(GameAssets assets, int level, int width, int height);
   GameScene(const GameScene&) = delete;  // the player points at the grid
   GameScene& operator=(const GameScene&) = delete;
 
@@ -51,8 +55,8 @@ class GameScene {
   // it, the TAB hint and, while the blob is above the window, the height marker.
   void draw(SDL_Surface& window) const;
 
-  // The level whose file initialize loads (11 until the main loop sets it).
-  int level = 11;
+  // The level whose file initialize loads; the main loop raises it.
+  int level;
   // The camera: the world x shown at the window's left edge. It survives initialize, so after
   // a restart it glides back to the level's start.
   std::int64_t camx = 0;
@@ -78,20 +82,12 @@ class GameScene {
   std::int64_t marker_picture_cells_ = 0;  // what marker_picture_ says
 };
 
-// Start-up loading, before the window opens: makes the run's game scene with its assets.
-void load_assets();
-
-// The run's game scene, made by load_assets: the main loop sets its `level`; tests read and
-// set its `camx` and `player`.
-GameScene& scene();
-
-// The run's scene functions, as the main loop calls them.
-void initialize(int width, int height);
-SceneEvent update(SDL_Keycode key, int screen_width, const ParamMap& param, const Input& input);
-void draw(SDL_Surface& window);
-
 // Whether anything stands under this level number's file name (level_file_present).
 bool level_exists(int level_number);
+
+// The highest N with levels 1 to N all there: the last level the doors lead to (0 when there
+// is no Level1.grid).
+int last_level();
 
 // What a frame of play tells the main loop: death first, then the door, then TAB.
 SceneEvent scene_event(const Player& player, SDL_Keycode key);

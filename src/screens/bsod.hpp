@@ -11,13 +11,10 @@ namespace bsod {
 // The screen gives way on the update after this many.
 inline constexpr int shown_updates = 300;
 
-// The run's crash screen: its picture and its `ticker`, which the main loop sets to 0 on entry.
-PictureScreen& screen();
-
-void initialize(int width, int height);
+// The crash screen at the window's size; the main loop sets its `ticker` to 0 on entry.
+PictureScreen initialize(int width, int height);
 // "switch" on TAB (restart the level in developer mode), "exit" on any other key or on the
 // update after shown_updates.
-SceneEvent update(SDL_Keycode key);
-void draw(SDL_Surface& window);
+SceneEvent update(PictureScreen& screen, SDL_Keycode key);
 
 }  // namespace bsod

@@ -13,12 +13,9 @@ inline constexpr int ignore_keys_frames = 60;
 // The screen leaves by itself after this many frames (ten seconds).
 inline constexpr int show_frames = 600;
 
-// The run's closing screen: its picture and its `ticker`, which the main loop sets to 0 on entry.
-PictureScreen& screen();
-
-void initialize(int width, int height);
+// The closing screen at the window's size; the main loop sets its `ticker` to 0 on entry.
+PictureScreen initialize(int width, int height);
 // "exit" once a key is pressed after the first second, or after ten seconds.
-SceneEvent update(SDL_Keycode key);
-void draw(SDL_Surface& window);
+SceneEvent update(PictureScreen& screen, SDL_Keycode key);
 
 }  // namespace ending

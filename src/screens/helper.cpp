@@ -1,12 +1,10 @@
 #include "screens/helper.hpp"
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "base/cursor.hpp"
-#include "base/fatal_error.hpp"
-#include "base/fonts.hpp"
 #include "base/location_helper.hpp"
 
 namespace helper {
@@ -21,15 +19,6 @@ constexpr int font_size = 46;
 
 Picture misc_picture(std::string_view file) {
   return picture::load_png(location_helper::asset_path({"Textures", "Misc", file}));
-}
-
-std::optional<Pictures> pictures;
-Font FONT;  // the counter's, open for the whole run
-std::optional<Slideshow> slideshow;
-
-Slideshow& current_slideshow() {
-  if (!slideshow) throw FatalError("the help screen is used before it is initialised");
-  return *slideshow;
 }
 
 // The X button is square, sized from the X picture's width alone.
@@ -135,19 +124,9 @@ std::string Slideshow::slide_position() const {
   return std::to_string(slide_index + 1) + "/" + std::to_string(slides.size());
 }
 
-void load_assets() {
-  pictures = load_pictures();
-  // Opened once: a slideshow already made keeps using it.
-  if (!FONT) FONT = fonts::open_font(font_family, font_size);
+Assets load_assets() {
+  Pictures loaded = load_pictures();
+  return Assets{std::move(loaded), fonts::open_font(font_family, font_size)};
 }
-
-void initialize(int width, int height) {
-  if (!pictures || !FONT) throw FatalError("the help screen is initialised before its pictures are loaded");
-  slideshow.emplace(*pictures, *FONT, width, height);
-}
-
-SceneEvent update(const Input& input, int window_width) { return current_slideshow().update(input, window_width); }
-
-void draw(SDL_Surface& window) { current_slideshow().draw(window); }
 
 }  // namespace helper

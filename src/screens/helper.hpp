@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fonts.hpp"
 #include "base/input.hpp"
 #include "base/picture.hpp"
 #include "base/scene.hpp"
@@ -34,6 +35,15 @@ struct Pictures {
 // Throws FatalError naming the first picture that is missing or unreadable.
 Pictures load_pictures();
 
+// What the slideshow is made from, loaded at start-up before the window opens.
+struct Assets {
+  Pictures pictures;
+  Font font;  // the counter's; the slideshow uses it for as long as it lives
+};
+
+// The pictures, then the counter's font.
+Assets load_assets();
+
 // The screen's state; it lives for the whole run, so leaving and returning resumes it.
 struct Slideshow {
   TTF_Font& font;  // the counter's
@@ -53,10 +63,5 @@ struct Slideshow {
   // "2/4": the current slide's number and the number of slides.
   std::string slide_position() const;
 };
-
-void load_assets();  // start-up, before the window opens: the pictures and the counter's font
-void initialize(int width, int height);
-SceneEvent update(const Input& input, int window_width);
-void draw(SDL_Surface& window);
 
 }  // namespace helper

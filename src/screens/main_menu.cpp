@@ -1,10 +1,8 @@
 #include "screens/main_menu.hpp"
 
-#include <optional>
 #include <string_view>
 
 #include "base/cursor.hpp"
-#include "base/fatal_error.hpp"
 #include "base/location_helper.hpp"
 
 namespace main_menu {
@@ -27,14 +25,6 @@ Picture misc_picture(std::string_view file) {
 }
 
 int row_top(int height, int button_height) { return height / 2 - button_height / 2 + y_shift; }
-
-std::optional<Pictures> pictures;
-std::optional<Menu> menu;
-
-Menu& current_menu() {
-  if (!menu) throw FatalError("the main menu is used before it is initialised");
-  return *menu;
-}
 
 }  // namespace
 
@@ -75,16 +65,5 @@ void Menu::draw(SDL_Surface& window) const {
   help_button.draw(window);
   quit_button.draw(window);
 }
-
-void load_assets() { pictures = load_pictures(); }
-
-void initialize(int width, int height) {
-  if (!pictures) throw FatalError("the main menu is initialised before its pictures are loaded");
-  menu.emplace(*pictures, width, height);
-}
-
-SceneEvent update(const Input& input) { return current_menu().update(input); }
-
-void draw(SDL_Surface& window) { current_menu().draw(window); }
 
 }  // namespace main_menu

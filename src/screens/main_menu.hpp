@@ -34,9 +34,4 @@ struct Menu {
   void draw(SDL_Surface& window) const;
 };
 
-void load_assets();  // start-up, before the window opens
-void initialize(int width, int height);
-SceneEvent update(const Input& input);
-void draw(SDL_Surface& window);
-
 }  // namespace main_menu

@@ -2,8 +2,7 @@
 
 #include "base/location_helper.hpp"
 
-void PictureScreen::load(std::string_view file, int width, int height) {
-  background = picture::load_png_resized(location_helper::asset_path({"Textures", "Misc", file}), width, height);
-}
+PictureScreen::PictureScreen(std::string_view file, int width, int height)
+    : background(picture::load_png_resized(location_helper::asset_path({"Textures", "Misc", file}), width, height)) {}
 
 void PictureScreen::draw(SDL_Surface& window) const { picture::draw(window, *background, 0, 0); }

@@ -1,7 +1,7 @@
 #pragma once
 // The state of a screen that shows one full-window picture and counts its updates since it was
-// entered: the crash screen and the closing screen. Each unit keeps one for the whole run and
-// decides by its own rule when the screen gives way.
+// entered: the crash screen and the closing screen. Each unit makes its screen and decides by
+// its own rule when the screen gives way.
 #include <SDL.h>
 
 #include <string_view>
@@ -10,7 +10,7 @@
 
 struct PictureScreen {
   // Loads the picture from "Textures/Misc" at the window's size.
-  void load(std::string_view file, int width, int height);
+  PictureScreen(std::string_view file, int width, int height);
   void draw(SDL_Surface& window) const;
 
   Picture background;

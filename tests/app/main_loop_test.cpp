@@ -3,16 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "app/scenes.hpp"
+#include "app/startup.hpp"
 #include "base/audio.hpp"
 #include "base/cursor.hpp"
 #include "base/music.hpp"
 #include "base/param_map.hpp"
-#include "app/startup.hpp"
 #include "platformer/platformer.hpp"
 #include "screens/bsod.hpp"
 #include "screens/ending.hpp"
@@ -21,17 +23,26 @@ namespace {
 
 class MainLoopTest : public testing::Test {
  protected:
-  // Start-up loading runs once per binary, inside a test so that a failure fails that test.
-  static bool load_once() {
-    static const bool loaded = (load_startup_assets(), true);
-    return loaded;
+  // Start-up as the game does it before the window opens: the loads, then the menu theme.
+  static StartupAssets started_assets() {
+    StartupAssets assets = load_startup_assets();
+    music::change(Track::Menu, music::menu_volume);
+    return assets;
   }
 
-  MainLoopTest() : assets_loaded(load_once()), frame(picture::blank(1600, 900)), loop(1600, 900) {
+  MainLoopTest()
+      : frame(picture::blank(1600, 900)), scenes(started_assets(), report, 1600, 900), loop(scenes, 1600, 900) {
     loop.toggle_fullscreen = [this] { ++fullscreen_toggles; };
   }
 
   void frame_step() { loop.update_and_draw(*frame); }
+
+  // One frame, and what developer mode reported in it.
+  std::string frame_report() {
+    report.str("");
+    frame_step();
+    return report.str();
+  }
 
   // One frame whose input is the mouse at (x, y) with the left button held.
   void click_at(int x, int y) {
@@ -48,8 +59,9 @@ class MainLoopTest : public testing::Test {
     return audio::music_state().path == music::track_path(track) && audio::music_state().volume == volume;
   }
 
-  bool assets_loaded;
   Picture frame;
+  std::ostringstream report;
+  Scenes scenes;
   MainLoop loop;
   int fullscreen_toggles = 0;
 };
@@ -92,7 +104,7 @@ TEST_F(MainLoopTest, EscFromEveryOtherSceneRestartsTheMenuTheme) {
 
 TEST_F(MainLoopTest, F11TogglesFullScreenAndReachesTheNextUpdate) {
   loop.scene = Scene::BSOD;
-  bsod::screen().ticker = 0;
+  scenes.crash.ticker = 0;
   press(SDLK_F11);
   EXPECT_EQ(fullscreen_toggles, 1);
   EXPECT_EQ(loop.key, SDLK_F11);
@@ -214,16 +226,12 @@ TEST_F(MainLoopTest, TabSwitchesModesAndLeavingDeveloperModeHandsOverTheBoard) {
   EXPECT_TRUE(music_is(Track::Developer, 0.1));
 
   press(SDLK_e);  // E reports the board but leaves the game's map alone
-  testing::internal::CaptureStdout();
-  frame_step();
-  const std::string e_report = testing::internal::GetCapturedStdout();
+  const std::string e_report = frame_report();
   EXPECT_NE(e_report.find("{}\n"), std::string::npos);
   EXPECT_EQ(to_text(loop.param), "{'vel': 3}");
 
   press(SDLK_TAB);
-  testing::internal::CaptureStdout();
-  frame_step();
-  const std::string tab_report = testing::internal::GetCapturedStdout();
+  const std::string tab_report = frame_report();
   EXPECT_EQ(loop.scene, Scene::GAME);
   EXPECT_TRUE(music_is(Track::Platformer, 0.2));
   EXPECT_TRUE(loop.param.empty());  // the starting puzzle sets nothing
@@ -232,7 +240,7 @@ TEST_F(MainLoopTest, TabSwitchesModesAndLeavingDeveloperModeHandsOverTheBoard) {
 
 TEST_F(MainLoopTest, CrashScreenEndsOnItsOwnAfter301Frames) {
   loop.scene = Scene::BSOD;
-  bsod::screen().ticker = 0;
+  scenes.crash.ticker = 0;
   for (int frame_number = 1; frame_number <= 300; ++frame_number) {
     frame_step();
     ASSERT_EQ(loop.scene, Scene::BSOD) << frame_number;
@@ -243,20 +251,20 @@ TEST_F(MainLoopTest, CrashScreenEndsOnItsOwnAfter301Frames) {
 
 TEST_F(MainLoopTest, DeathShowsTheCrashScreenAndItsEndRestartsTheSameLevel) {
   loop.scene = Scene::GAME;
-  platformer::scene().level = 2;
-  platformer::initialize(1600, 900);
-  platformer::scene().player.x = 777;
-  platformer::scene().player.alive = false;
-  bsod::screen().ticker = 123;
+  scenes.game.level = 2;
+  scenes.game.initialize(1600, 900);
+  scenes.game.player.x = 777;
+  scenes.game.player.alive = false;
+  scenes.crash.ticker = 123;
   frame_step();
   EXPECT_EQ(loop.scene, Scene::BSOD);
-  EXPECT_EQ(bsod::screen().ticker, 0);
+  EXPECT_EQ(scenes.crash.ticker, 0);
   press(SDLK_SPACE);
   frame_step();
   EXPECT_EQ(loop.scene, Scene::GAME);
-  EXPECT_EQ(platformer::scene().level, 2);
-  EXPECT_TRUE(platformer::scene().player.alive);
-  EXPECT_EQ(platformer::scene().player.x, 0);
+  EXPECT_EQ(scenes.game.level, 2);
+  EXPECT_TRUE(scenes.game.player.alive);
+  EXPECT_EQ(scenes.game.player.x, 0);
 }
 
 // Rules so strong that gravity pulls the blob through the floor within a few frames of every
@@ -276,8 +284,8 @@ class DeadlyRules : public MainLoopTest, public testing::WithParamInterface<int>
 TEST_P(DeadlyRules, TabOnTheCrashScreenRestartsTheLevelInDeveloperMode) {
   loop.param = *parse_param_map("{'jump': " + std::to_string(GetParam()) + "}");
   loop.scene = Scene::GAME;
-  platformer::scene().level = 1;
-  platformer::initialize(1600, 900);
+  scenes.game.level = 1;
+  scenes.game.initialize(1600, 900);
   ASSERT_GT(frames_until_crash(), 0);
   // Any other key restarts straight into the next death.
   press(SDLK_SPACE);
@@ -289,19 +297,17 @@ TEST_P(DeadlyRules, TabOnTheCrashScreenRestartsTheLevelInDeveloperMode) {
   frame_step();
   EXPECT_EQ(loop.scene, Scene::DEV);
   EXPECT_TRUE(music_is(Track::Developer, 0.1));
-  EXPECT_TRUE(platformer::scene().player.alive) << "the level restarted";
-  EXPECT_EQ(platformer::scene().player.x, 0);
+  EXPECT_TRUE(scenes.game.player.alive) << "the level restarted";
+  EXPECT_EQ(scenes.game.player.x, 0);
 
   // Leaving the board (the starting puzzle sets nothing) returns to that fresh level, where
   // the blob now lives.
   press(SDLK_TAB);
-  testing::internal::CaptureStdout();
-  frame_step();
-  testing::internal::GetCapturedStdout();
+  frame_report();
   ASSERT_EQ(loop.scene, Scene::GAME);
   EXPECT_TRUE(music_is(Track::Platformer, 0.2));
   EXPECT_EQ(frames_until_crash(), 0);
-  EXPECT_TRUE(platformer::scene().player.on_ground);
+  EXPECT_TRUE(scenes.game.player.on_ground);
 }
 
 // 112 is some thirty presses from the starting puzzle; 22110 the largest factor a board makes.
@@ -309,20 +315,18 @@ INSTANTIATE_TEST_SUITE_P(MainLoopTest, DeadlyRules, testing::Values(112, 22110))
 
 TEST_F(MainLoopTest, TheDoorLoadsTheNextLevelAndTheLastOneEndsInTheClosingScreen) {
   loop.scene = Scene::GAME;
-  platformer::scene().player.win = true;
+  scenes.game.player.win = true;
   frame_step();
   EXPECT_EQ(loop.scene, Scene::GAME);
-  EXPECT_EQ(platformer::scene().level, 2);
-  EXPECT_FALSE(platformer::scene().player.win);
+  EXPECT_EQ(scenes.game.level, 2);
+  EXPECT_FALSE(scenes.game.player.win);
 
-  int last = 2;
-  while (platformer::level_exists(last + 1)) ++last;
-  platformer::scene().level = last;
-  platformer::scene().player.win = true;
+  scenes.game.level = platformer::last_level();
+  scenes.game.player.win = true;
   frame_step();
   EXPECT_EQ(loop.scene, Scene::ENDING);
   EXPECT_TRUE(music_is(Track::Menu, 0.2));
-  EXPECT_EQ(platformer::scene().level, 1);  // Start begins the campaign again
+  EXPECT_EQ(scenes.game.level, 1);  // Start begins the campaign again
 
   press(SDLK_SPACE);  // too early: a press meant for the last jump does not skip the screen
   frame_step();
@@ -333,9 +337,31 @@ TEST_F(MainLoopTest, TheDoorLoadsTheNextLevelAndTheLastOneEndsInTheClosingScreen
   EXPECT_EQ(loop.scene, Scene::MAIN_MENU);
 }
 
+// hotfix --level 6: a player going on where they left off.
+TEST_F(MainLoopTest, AChosenFirstLevelOpensOnTheMenuAndStartPlaysItUntilTheClosingScreen) {
+  Scenes chosen_scenes(started_assets(), report, 1600, 900, 6);
+  MainLoop chosen(chosen_scenes, 1600, 900);
+  EXPECT_EQ(chosen.scene, Scene::MAIN_MENU);
+  EXPECT_TRUE(chosen.param.empty());
+  EXPECT_EQ(chosen_scenes.game.level, 6);
+  chosen.input.mouse_x = 800;
+  chosen.input.mouse_y = 530;
+  chosen.input.left_button = true;
+  chosen.update_and_draw(*frame);  // Start
+  EXPECT_EQ(chosen.scene, Scene::GAME);
+  EXPECT_EQ(chosen_scenes.game.level, 6);
+  EXPECT_EQ(chosen_scenes.game.status_text().rfind("Level 6 ", 0), 0u) << chosen_scenes.game.status_text();
+
+  chosen_scenes.game.level = platformer::last_level();
+  chosen_scenes.game.player.win = true;
+  chosen.update_and_draw(*frame);
+  EXPECT_EQ(chosen.scene, Scene::ENDING);
+  EXPECT_EQ(chosen_scenes.game.level, 1);  // the next Start begins at level 1
+}
+
 TEST_F(MainLoopTest, TheClosingScreenLeavesByItselfAfterTenSeconds) {
   loop.scene = Scene::ENDING;
-  ending::screen().ticker = 0;
+  scenes.closing.ticker = 0;
   for (int frame_number = 1; frame_number <= ending::show_frames; ++frame_number) {
     frame_step();
     ASSERT_EQ(loop.scene, Scene::ENDING) << frame_number;
@@ -352,15 +378,15 @@ class HandoffTest : public MainLoopTest {
   std::int64_t jump_height() {
     loop.input = Input{};
     for (int frame_number = 0; frame_number < 60; ++frame_number) frame_step();
-    EXPECT_TRUE(platformer::scene().player.on_ground);
-    const std::int64_t floor_y = platformer::scene().player.y;
+    EXPECT_TRUE(scenes.game.player.on_ground);
+    const std::int64_t floor_y = scenes.game.player.y;
     std::int64_t highest = floor_y;
     loop.input.hold(SDLK_SPACE);
     frame_step();
     loop.input = Input{};
     for (int frame_number = 0; frame_number < 120; ++frame_number) {
       frame_step();
-      highest = std::min(highest, platformer::scene().player.y);
+      highest = std::min(highest, scenes.game.player.y);
     }
     return floor_y - highest;
   }
@@ -381,9 +407,7 @@ TEST_F(HandoffTest, BuildingJumpEqualsTwoDoublesTheJump) {
     frame_step();
   }
   press(SDLK_TAB);
-  testing::internal::CaptureStdout();
-  frame_step();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Executed: False : []\n---\n{'jump': 2}\n");
+  EXPECT_EQ(frame_report(), "Executed: False : []\n---\n{'jump': 2}\n");
   ASSERT_EQ(loop.scene, Scene::GAME);
   EXPECT_EQ(to_text(loop.param), "{'jump': 2}");
   EXPECT_EQ(jump_height(), 570);  // 2 x the impulse against 2 x the gravity

@@ -9,7 +9,8 @@ BUILD_DIR is installed into a scratch prefix, and the game is started from an un
 working directory. The pictures it should show are worked out from the installed asset tree,
 so the test follows the art; what the blob does in the levels (how high it jumps, where it
 dies) is worked out beforehand with the installed hotfix-level on the installed level files,
-so the test follows the levels too."""
+so the test follows the levels too. Last, a level pack of two levels is played with --levels
+(and opened at its second level with --level 2) through to the closing screen."""
 
 import subprocess
 import sys
@@ -24,8 +25,8 @@ from PIL import Image
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from blob_runs import Levels, run_right_until, wait_for_rest  # noqa: E402
 from xsession import (FRAME_SIZE, SCREEN_SIZE, Failure, GameWindow, XSession, badge,  # noqa: E402
-                      blob_box, blob_colour, end_on_terminate, expect, load_rgba, match_fraction,
-                      opaque_match, pixels, resized)
+                      blob_box, blob_colour, end_on_terminate, expect, installed_data, load_rgba,
+                      match_fraction, opaque_match, pixels, resized)
 
 WIDTH, HEIGHT = FRAME_SIZE
 
@@ -41,6 +42,14 @@ JUMP_TWO_KEYS = (Path(__file__).resolve().parents[1] / "dev_mode" / "maps" / "ju
 JUMP_TWO = "{'jump': 2}"
 XDOTOOL_KEY = {"Up": "Up", "Down": "Down", "Left": "Left", "Right": "Right", "Space": "space",
                "Backspace": "BackSpace", "W": "w", "A": "a", "S": "s", "D": "d", "E": "e"}
+
+# A level pack of two levels, as a player would share one: in the first a step one cell high
+# stands between the blob and the door, so holding right alone gets stuck; the second is flat,
+# and holding right reaches its door.
+PACK = {
+    "Level1.grid": "12;7\n" + "AAAAAAG\n" * 5 + "AAAAAGG\n" * 4 + "AAAADGG\n" + "AAAAAGG\n" * 2,
+    "Level2.grid": "12;7\n" + "AAAAAAG\n" * 10 + "AAAAADG\n" + "AAAAAAG\n",
+}
 
 # SDL's disk audio driver announces itself on standard error; the test chose that driver.
 DRIVER_LINES = {"CRITICAL: You are using the SDL disk i/o audio driver!"}
@@ -185,7 +194,7 @@ def highest_rise(window, colour, predicted, tries=3):
 def play(build, workdir):
     prefix = workdir / "prefix"
     subprocess.run(["cmake", "--install", str(build), "--prefix", str(prefix)], check=True, stdout=subprocess.DEVNULL)
-    data = prefix / "share" / "hotfix"
+    data = installed_data(build, prefix)
     art = Art(data)
     levels = Levels(prefix / "bin" / "hotfix-level", data / "Levels")
     board_tool = prefix / "bin" / "hotfix-board"
@@ -390,6 +399,58 @@ def play(build, workdir):
     expect(likeness["TAB", "developer"] > 0.9 and likeness["TAB", "menu"] < 0.5,
            "the sound after TAB into developer mode is not the developer theme's opening")
     passed("the music changes with the mode: the menu theme from start-up, the developer theme after TAB")
+
+    # The pack played with --levels, the way a player or a level designer starts it. What the
+    # test relies on is checked first with the installed hotfix-level on the pack's files.
+    pack = workdir / "pack"
+    pack.mkdir()
+    for name, text in PACK.items():
+        (pack / name).write_text(text)
+    pack_levels = Levels(prefix / "bin" / "hotfix-level", pack)
+    expect(pack_levels.run(pack / "Level1.grid", "R*600\n")[1] == "running",
+           "holding right alone finishes or ends the pack's first level: its step is not in the way")
+    expect(pack_levels.run(pack / "Level2.grid", "R*600\n")[1] == "win",
+           "holding right does not finish the pack's second level")
+    ending = resized(load_rgba(data / "Textures" / "Misc" / "the_end.png"), FRAME_SIZE)
+
+    def is_ending(shot):
+        return match_fraction(shot, ending) > 0.9
+
+    def start_from_menu(game, what):
+        game.hover(800, 200)
+        game.wait_until(art.is_menu, 15, f"{what}: the main menu does not appear")
+        game.click(START_AT[0] + 160, START_AT[1] + 80)
+        game.hover(800, 100)
+        game.wait_until(lambda shot: art.is_game(shot) and blob_box(shot, art.blob_colour) is not None,
+                        5, f"{what}: Start does not open a level with its badge and the blob")
+
+    command = [prefix / "bin" / "hotfix", "--levels", pack, "--level", "2"]
+    with XSession() as session, GameWindow(session, command, somewhere, {"SDL_AUDIODRIVER": "dummy"}) as game:
+        start_from_menu(game, "--levels DIR --level 2")
+        session.xdotool("keydown", "Right")
+        try:
+            game.wait_until(is_ending, 30, "--level 2: holding right does not lead through the pack's second level "
+                            "to the closing screen")
+        finally:
+            session.xdotool("keyup", "Right")
+        passed("--levels DIR --level 2 opens the pack at its second level, whose door leads to the closing screen")
+
+        # Keys count on the closing screen after its first second.
+        time.sleep(1.5)
+        game.key("space")
+        start_from_menu(game, "after the closing screen")
+        session.xdotool("keydown", "Right")
+        try:
+            wait_for_rest(game, art.blob_colour)
+        except Failure:
+            raise Failure("after the closing screen, holding right does not leave the blob stuck at the step of "
+                          "the pack's first level: Start did not begin at level 1")
+        finally:
+            session.xdotool("keyup", "Right")
+        passed("after the closing screen Start begins the pack again at its first level")
+        run_right_until(game, art.blob_colour, is_ending, 60,
+                        "holding right and jumping when stuck does not play the pack through to the closing screen")
+        passed("the pack's two levels are played through to the closing screen")
 
     # On a taller screen full screen keeps the picture's shape: scaled to the full width, with
     # black bars above and below.

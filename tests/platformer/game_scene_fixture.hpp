@@ -17,15 +17,15 @@ const Input no_keys;
 
 class GameScene : public testing::Test {
  protected:
-  static void SetUpTestSuite() { platformer::load_assets(); }
-
   void start(int level) {
-    platformer::scene().level = level;
-    platformer::initialize(width, height);
+    scene.level = level;
+    scene.initialize(width, height);
   }
   SceneEvent update(SDL_Keycode key = 0, const Input& input = no_keys, const ParamMap& param = no_param) {
-    return platformer::update(key, width, param, input);
+    return scene.update(key, width, param, input);
   }
+
+  platformer::GameScene scene{platformer::load_game_assets(), platformer::first_level, width, height};
 };
 
 }  // namespace

@@ -22,12 +22,12 @@ ParamMap jump_factor_of(std::int32_t factor) {
 }
 
 TEST_F(GameScene, CameraGlidesBackToTheStartAfterARestart) {
-  platformer::scene().camx = 4616;
+  scene.camx = 4616;
   start(1);
   std::vector<std::int64_t> path;
   for (int frame = 0; frame < 5; ++frame) {
     update();
-    path.push_back(platformer::scene().camx);
+    path.push_back(scene.camx);
   }
   EXPECT_EQ(path, (std::vector<std::int64_t>{2116, 866, 241, 0, 0}));
 }
@@ -56,7 +56,7 @@ TEST_F(GameScene, BadgeAndHintStayPutWhateverTheWindowWidth) {
   const Picture hint = fonts::render_text(*font, "Press TAB to change MODE", Colour{0, 0, 0});
   for (int window_width : {1600, 1000}) {
     Picture window = picture::blank(window_width, height);
-    platformer::draw(*window);
+    scene.draw(*window);
     // Every opaque pixel of the badge shows at (10, 10) onwards.
     for (int y = 0; y < badge->h; y += 3) {
       for (int x = 0; x < badge->w; x += 3) {
@@ -85,32 +85,32 @@ TEST_F(GameScene, BadgeAndHintStayPutWhateverTheWindowWidth) {
 
 TEST_F(GameScene, StatusLineBesideTheBadgeFollowsTheLevelAndTheRules) {
   start(2);
-  EXPECT_EQ(platformer::scene().status_text(), "Level 2 \u00b7 coins 0") << "before the first frame";
+  EXPECT_EQ(scene.status_text(), "Level 2 \u00b7 coins 0") << "before the first frame";
   update(0, no_keys, jump_factor_of(2));
-  EXPECT_EQ(platformer::scene().status_text(), "Level 2 \u00b7 coins 0 \u00b7 jump 2 \u00b7 vel 1");
+  EXPECT_EQ(scene.status_text(), "Level 2 \u00b7 coins 0 \u00b7 jump 2 \u00b7 vel 1");
 }
 
 TEST_F(GameScene, MarkerOnTheTopEdgeWhileTheBlobIsAboveTheWindow) {
   start(1);
   const ParamMap triple = jump_factor_of(3);
   for (int frame = 0; frame < 40; ++frame) update(0, no_keys, triple);
-  ASSERT_FALSE(platformer::scene().marker) << "standing on the floor";
+  ASSERT_FALSE(scene.marker) << "standing on the floor";
   const Input jump = platformer::holding({SDLK_UP});
   int frame = 0;
-  while (!platformer::scene().marker && ++frame < 40) update(0, jump, triple);
-  ASSERT_TRUE(platformer::scene().marker) << "a triple jump leaves the window";
-  const platformer::HeightMarker marker = *platformer::scene().marker;
-  const platformer::Player& blob = platformer::scene().player;
-  EXPECT_EQ(marker.x, blob.x - platformer::scene().camx + 64);
+  while (!scene.marker && ++frame < 40) update(0, jump, triple);
+  ASSERT_TRUE(scene.marker) << "a triple jump leaves the window";
+  const platformer::HeightMarker marker = *scene.marker;
+  const platformer::Player& blob = scene.player;
+  EXPECT_EQ(marker.x, blob.x - scene.camx + 64);
 
   Picture window = picture::blank(width, height);
-  platformer::draw(*window);
+  scene.draw(*window);
   const Font font = fonts::open_font("Arial Black", 20);
   const Picture tag = platformer::height_marker_picture(*font, marker.cells_above);
   EXPECT_TRUE(reference::shows_at(*window, *tag, std::max(0, marker.x - tag->w / 2), 2)) << "at the top edge above the blob";
 
   for (int fall = 0; fall < 60; ++fall) update(0, no_keys, triple);
-  EXPECT_FALSE(platformer::scene().marker) << "landed again";
+  EXPECT_FALSE(scene.marker) << "landed again";
 }
 
 TEST_F(GameScene, LevelFilesAreFoundByNumber) {

@@ -255,14 +255,15 @@ TEST_F(HelperTest, AtRestOnlyTheCurrentSlideIsDrawn) {
 
 }  // namespace
 
-// The unit's own start-up path with the game's art: its first frame matches a slideshow made
-// from the same pictures with the counter's font, "Arialblack" at 46, opened by hand.
+// The unit's own start-up loading with the game's art: a slideshow made from it shows, in its
+// first frame, what one made from the same pictures with the counter's font, "Arialblack" at
+// 46, opened by hand, shows.
 TEST(HelperUnit, FirstFrameShowsOneOfFourInTheCountersFont) {
-  helper::load_assets();
-  helper::initialize(1600, 900);
+  const helper::Assets assets = helper::load_assets();
+  helper::Slideshow show{assets.pictures, *assets.font, 1600, 900};
   Picture shown = picture::blank(1600, 900);
-  EXPECT_EQ(helper::update(mouse_at(800, 450), 1600), SceneEvent::None);
-  helper::draw(*shown);
+  EXPECT_EQ(show.update(mouse_at(800, 450), 1600), SceneEvent::None);
+  show.draw(*shown);
 
   Font font = fonts::open_font("Arialblack", 46);
   helper::Slideshow expected_show{helper::load_pictures(), *font, 1600, 900};

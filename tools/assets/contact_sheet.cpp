@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -191,9 +192,7 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
             sky);
 
   // The platform game scene on the sample level, the blob standing on the ground in it.
-  GameScene game(load_game_assets());
-  game.level = 1;
-  game.initialize(window_width, window_height);
+  GameScene game(load_game_assets(), first_level, window_width, window_height);
   lay_sample_level(*game.grid);
   game.player.x = 3 * block_size;
   game.player.y = 5 * block_size;
@@ -231,10 +230,12 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
   sheet.add("platform game: the blob, the badge, the status line and the TAB hint",
             half(frame_of([&](SDL_Surface& window) { game.draw(window); })), board);
   // The starting puzzle after D and the down arrow: the avatar holds the Jump below it.
-  dev_mode::initialize(window_width, window_height);
-  dev_mode::update(SDLK_d, Input{});
-  dev_mode::update(SDLK_DOWN, Input{});
-  sheet.add("developer mode: starting puzzle, holding a block", half(frame_of(dev_mode::draw_game)), board);
+  std::ostream no_report(nullptr);  // no key here evaluates the board
+  dev_mode::DevMode dev(no_report, window_width, window_height);
+  dev.update(SDLK_d, Input{});
+  dev.update(SDLK_DOWN, Input{});
+  sheet.add("developer mode: starting puzzle, holding a block",
+            half(frame_of([&](SDL_Surface& window) { dev.draw_game(window); })), board);
 
   sheet.heading("FULL WINDOW (HALF SIZE)");
   std::vector<std::string> full_window = {"main_screen.png"};

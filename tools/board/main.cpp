@@ -199,7 +199,7 @@ int run(int argc, char** argv) {
   std::cout << dev_mode::board_text(scene.grid, player) << "avatar " << player.x << ' ' << player.y << " facing "
             << dev_mode::dir_name(player.direction) << " select " << dev_mode::dir_name(player.select_dir) << " held "
             << (player.selected ? 1 : 0) << '\n';
-  scene.processor.eval_grid();
+  scene.processor.eval_grid(std::cout);
   return 0;
 }
 

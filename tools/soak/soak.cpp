@@ -25,7 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
+#include <ostream>
 #include <map>
 #include <optional>
 #include <random>
@@ -127,7 +127,7 @@ class RandomPlayer {
     last_scene_ = loop.scene;
     if (loop.scene != Scene::GAME) script_.reset();
     // A level not yet begun (the blob has not left its start) is often played by its script.
-    if (entered_game && platformer::scene().player.x == 0 && chance(0.03)) follow_script(platformer::scene().level);
+    if (entered_game && loop.scenes.game.player.x == 0 && chance(0.03)) follow_script(loop.scenes.game.level);
     if (script_ && script_frame_ > script_->frames() + script_grace_frames) script_.reset();
 
     if (chance(1.0 / 12)) pick_held_keys();
@@ -148,7 +148,7 @@ class RandomPlayer {
         if (chance(1.0 / 800)) press(SDLK_TAB);
         // Random running seldom finds a spike, so the soak strikes the blob down itself now
         // and then: the crash screen and the restart then take their own course.
-        if (chance(1.0 / 30)) platformer::scene().player.alive = false;
+        if (chance(1.0 / 30)) loop.scenes.game.player.alive = false;
         break;
       case Scene::DEV:
         if (chance(1.0 / 3)) press(pick(board_keys));
@@ -261,7 +261,7 @@ int soak(const Options& options) {
   hooks.before_frame = [&](MainLoop& loop) {
     ++frame;
     scene_before = loop.scene;
-    level_before = platformer::scene().level;
+    level_before = loop.scenes.game.level;
     ++tally.frames_in[loop.scene];
     player.play(loop);
   };
@@ -274,11 +274,11 @@ int soak(const Options& options) {
       quit_held = false;
     }
     const bool restarted = scene_before == Scene::BSOD && (loop.scene == Scene::GAME || loop.scene == Scene::DEV);
-    const bool won = scene_before == Scene::GAME && (platformer::scene().level != level_before || loop.scene == Scene::ENDING);
+    const bool won = scene_before == Scene::GAME && (loop.scenes.game.level != level_before || loop.scene == Scene::ENDING);
     if (restarted) ++tally.restarts;
     if (won) ++tally.levels_won;
     if (won && loop.scene == Scene::ENDING) ++tally.endings;
-    if (won) player.level_won(platformer::scene().level);
+    if (won) player.level_won(loop.scenes.game.level);
 
     if (frame % options.report_every == 0 || frame == 1) {
       last_resident = status_mib("VmRSS:");
@@ -296,10 +296,8 @@ int soak(const Options& options) {
   };
 
   // The boards' evaluation reports would drown the figures.
-  std::streambuf* const console = std::cout.rdbuf(nullptr);
-  const int status = run_guarded([&] { return run_game(hooks); });
-  std::cout.rdbuf(console);
-  std::cout.clear();
+  std::ostream no_report(nullptr);
+  const int status = run_guarded([&] { return run_game(no_report, hooks); });
   if (status != 0) return status;
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

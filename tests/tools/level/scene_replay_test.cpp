@@ -30,7 +30,7 @@ TEST_F(GameScene, ScriptedRunReachesTheDoorAndKeepsSayingNext) {
   EXPECT_EQ(event, SceneEvent::Next);
   EXPECT_EQ(frame, script.frames());
   EXPECT_EQ(update(SDLK_TAB), SceneEvent::Next) << "the TAB is lost while the door is reached";
-  EXPECT_LE(platformer::scene().camx, 11200);
+  EXPECT_LE(scene.camx, 11200);
   start(1);
   EXPECT_EQ(update(), SceneEvent::None) << "initialize brings a fresh player";
 }
@@ -39,22 +39,21 @@ TEST_F(GameScene, StatusLineBesideTheBadgeCountsTheCoinsOfTheWinningRun) {
   start(1);
   const InputScript script = level_one_script();
   for (std::int64_t frame = 1; frame < script.frames(); ++frame) update(0, as_input(script.keys_at(frame)));
-  const int coins = platformer::scene().player.coin_counter;
+  const int coins = scene.player.coin_counter;
   ASSERT_GT(coins, 0) << "the winning run of level 1 takes coins on the way";
-  EXPECT_EQ(platformer::scene().status_text(), "Level 1 \u00b7 coins " + std::to_string(coins));
+  EXPECT_EQ(scene.status_text(), "Level 1 \u00b7 coins " + std::to_string(coins));
 
   Picture window = picture::blank(width, height);
-  platformer::draw(*window);
+  scene.draw(*window);
   const Font font = fonts::open_font("Arial Black", 20);
-  const Picture words = fonts::render_text(*font, platformer::scene().status_text(), Colour{0, 0, 0});
+  const Picture words = fonts::render_text(*font, scene.status_text(), Colour{0, 0, 0});
   // Right of the 198 x 48 badge at (10, 10), centred on it.
   EXPECT_TRUE(reference::shows_at(*window, *words, 10 + 198 + 16, 10 + (48 - words->h) / 2));
 }
 
 // Today's straightforward frame: white, then every cell of the level and the blob, the badge
 // with the status line beside it and the hint, each picture blended.
-Picture straightforward_frame(const Picture& badge, const Picture& hint) {
-  const platformer::GameScene& game = platformer::scene();
+Picture straightforward_frame(const platformer::GameScene& game, const Picture& badge, const Picture& hint) {
   Picture frame = picture::blank(width, height);
   picture::fill(*frame, Colour{255, 255, 255});
   for (int y = 0; y < game.grid->height; ++y)
@@ -75,22 +74,22 @@ Picture straightforward_frame(const Picture& badge, const Picture& hint) {
 TEST_F(GameScene, EveryFrameOfARunIsTheStraightforwardDrawingToThePixel) {
   const Picture badge = picture::enlarged(
       *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"})), 3);
-  const Picture hint = fonts::render_text(*platformer::scene().assets.font, "Press TAB to change MODE", Colour{0, 0, 0});
+  const Picture hint = fonts::render_text(*scene.assets.font, "Press TAB to change MODE", Colour{0, 0, 0});
   const InputScript script = level_one_script();
-  platformer::scene().camx = 0;
+  scene.camx = 0;
   start(1);
   Picture frame = picture::blank(width, height);
   for (std::int64_t played = 0; played < script.frames(); ++played) {
     update(0, as_input(script.keys_at(played + 1)));
     if (played % 97 != 0) continue;  // frames all along the level, at every kind of camera offset
-    platformer::draw(*frame);
-    ASSERT_TRUE(reference::same_pixels(*straightforward_frame(badge, hint), *frame))
-        << "frame " << played << ", camera at " << platformer::scene().camx;
+    scene.draw(*frame);
+    ASSERT_TRUE(reference::same_pixels(*straightforward_frame(scene, badge, hint), *frame))
+        << "frame " << played << ", camera at " << scene.camx;
   }
   // A level narrower than the window is drawn against its right edge, white to its left.
-  platformer::scene().camx = -320;
-  platformer::draw(*frame);
-  EXPECT_TRUE(reference::same_pixels(*straightforward_frame(badge, hint), *frame));
+  scene.camx = -320;
+  scene.draw(*frame);
+  EXPECT_TRUE(reference::same_pixels(*straightforward_frame(scene, badge, hint), *frame));
 }
 
 }  // namespace
