@@ -578,15 +578,21 @@ class BoardPlanner::Search {
 
   bool found_in_round(std::uint32_t index) {
     std::vector<SDL_Keycode> keys = table_->keys_to(index);
+    if (from_start_) keys.insert(keys.begin(), SDLK_r);
     if (!found_ || keys.size() < found_->keys.size()) found_ = Plan{std::move(keys), false};
     return end_round();
   }
 
-  // The first round's plan, if any, bounds the second round's.
+  // The first round's plan, if any, bounds the second round's. Without one, when R may start
+  // over, the rounds begin again from the starting puzzle, which is never far from a map.
   bool end_round() {
     if (round_ + 1 < guess_weights_in_halves.size() && found_ && limits_.shortening_states > 0) {
       ++round_;
-      shorter_than_ = found_->keys.size();
+      shorter_than_ = found_->keys.size() - (from_start_ ? 1 : 0);
+      begin_guided();
+    } else if (!found_ && can_start_over_ && !from_start_) {
+      from_start_ = true;
+      root_ = start_;
       begin_guided();
     } else {
       end_search(false);
@@ -612,7 +618,7 @@ class BoardPlanner::Search {
     bool laid_is_parent = true;
     for (std::uint8_t key = 0; key < plan_keys.size(); ++key) {
       if (key == start_over_key) {
-        if (at != 0 || !can_start_over_) return;
+        if (at != 0 || !can_start_over_ || from_start_) return;
         child_ = start_;
         coder_.decode(child_.data(), board_.grid, board_.player, laid_);
         on_child(key, true);
@@ -664,6 +670,7 @@ class BoardPlanner::Search {
   std::vector<std::uint64_t> child_;
   std::vector<int> laid_;
   bool can_start_over_ = false;
+  bool from_start_ = false;  // the guided rounds plan from the starting puzzle, after an R
   std::optional<StateTable> table_;
   bool proving_ = true;
   std::size_t next_ = 0;
