@@ -57,16 +57,16 @@ void BoardHint::follow(const DevScene& scene) {
     planner_.reset();
     return;
   }
+  // A board of the plan followed, also one taken back to while a new plan is thought about.
   const DevScene::BoardState now = scene.board_state();
   for (std::size_t press = 0; press < keys_.size(); ++press) {
     if (boards_[press] == now) {
       at_ = press;
       status_ = Status::Planned;
+      planner_.reset();
       return;
     }
   }
-  keys_.clear();
-  boards_.clear();
   if (planner_ && planning_from_ == now) return;  // still thinking about this board
   if (no_plan_from_ == now) {
     status_ = Status::NoPlan;
