@@ -1,6 +1,9 @@
 // One frame of every scene and one level load, each beside a plain copy of one 1600 x 900
 // frame: the copy is the floor of any full redraw, so each frame row also prints its cost as
-// a multiple of it ("x_copy"), which stays comparable from machine to machine.
+// a multiple of it ("x_copy"), which stays comparable from machine to machine. With
+// --benchmark_repetitions each repetition of a row is divided by the same repetition of the
+// copy. Two rows show the game frame as full screen (1920 x 1080) and a shrunk window
+// (1552 x 873) show it, stretched.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -10,14 +13,17 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "app/main_loop.hpp"
 #include "app/scenes.hpp"
 #include "app/startup.hpp"
+#include "base/display.hpp"
 #include "base/media.hpp"
 #include "base/picture.hpp"
 #include "board_keys.hpp"
@@ -32,8 +38,20 @@ using Clock = std::chrono::steady_clock;
 constexpr int frame_width = 1600;
 constexpr int frame_height = 900;
 
-// Seconds per copy of the frame, as measured by the frame_copy_reference row of this run.
-double copy_seconds = 0;
+// Which repetition a call of a row times. Google Benchmark runs a row's repetitions one after
+// another: the first after shorter calls that settle the iteration count, every later one
+// with that count. So a call's repetition is the number of calls of the row before it that
+// ran as many iterations.
+class Repetitions {
+ public:
+  std::size_t of(const benchmark::State& state) { return calls_with_count_[state.max_iterations]++; }
+
+ private:
+  std::map<benchmark::IterationCount, std::size_t> calls_with_count_;
+};
+
+// Seconds per copy of the frame, per repetition of the frame_copy_reference row.
+std::vector<double> copy_seconds;
 
 double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -77,11 +95,18 @@ Game& game() {
   return the_game;
 }
 
+// The frame of the current repetition as a multiple of the copy in the same repetition.
+void report_copies(benchmark::State& state, Repetitions& repetitions, double total_seconds) {
+  const std::size_t repetition = repetitions.of(state);
+  if (repetition < copy_seconds.size() && copy_seconds[repetition] > 0 && state.iterations() > 0)
+    state.counters["x_copy"] = total_seconds / static_cast<double>(state.iterations()) / copy_seconds[repetition];
+}
+
 // Frames of one scene; prepare sets each frame's input (and pauses the timing for anything
-// costly). The average frame is also reported as a multiple of the frame copy, timed apart
-// from the set-up.
+// costly); screen, if given, takes the drawn frame stretched as the display would. The average
+// frame is also reported as a multiple of the frame copy, timed apart from the set-up.
 template <typename Prepare>
-void frames_of(benchmark::State& state, Scene scene, Prepare prepare) {
+void frames_of(benchmark::State& state, Repetitions& repetitions, Scene scene, Prepare prepare, SDL_Surface* screen = nullptr) {
   Game& g = game();
   double total = 0;
   for (auto _ : state) {
@@ -89,11 +114,11 @@ void frames_of(benchmark::State& state, Scene scene, Prepare prepare) {
     prepare(state, *g.loop);
     const Clock::time_point start = Clock::now();
     g.loop->update_and_draw(*g.frame);
+    if (screen != nullptr) show_stretched(*screen, *g.frame);
     total += seconds_since(start);
   }
   benchmark::DoNotOptimize(g.frame->pixels);
-  if (copy_seconds > 0 && state.iterations() > 0)
-    state.counters["x_copy"] = total / static_cast<double>(state.iterations()) / copy_seconds;
+  report_copies(state, repetitions, total);
 }
 
 void frame_copy_reference(benchmark::State& state) {
@@ -107,15 +132,18 @@ void frame_copy_reference(benchmark::State& state) {
     benchmark::ClobberMemory();
     total += seconds_since(start);
   }
-  if (state.iterations() > 0) copy_seconds = total / static_cast<double>(state.iterations());
+  static Repetitions repetitions;
+  const std::size_t repetition = repetitions.of(state);
+  if (copy_seconds.size() <= repetition) copy_seconds.resize(repetition + 1);
+  if (state.iterations() > 0) copy_seconds[repetition] = total / static_cast<double>(state.iterations());
 }
 
 // The blob plays level 1 by its winning inputs, running and jumping so that the camera
 // scrolls; at the door, or should it die, the level starts again (untimed).
-void game_frame(benchmark::State& state) {
+void game_frames(benchmark::State& state, Repetitions& repetitions, SDL_Surface* screen) {
   static const InputScript script = level1_winning_inputs();
   std::int64_t frame = 0;
-  frames_of(state, Scene::GAME, [&](benchmark::State& timed, MainLoop& loop) {
+  frames_of(state, repetitions, Scene::GAME, [&](benchmark::State& timed, MainLoop& loop) {
     platformer::GameScene& game = loop.scenes.game;
     if (loop.scene != Scene::GAME || !game.player.alive || game.player.win || frame >= script.frames()) {
       timed.PauseTiming();
@@ -127,19 +155,40 @@ void game_frame(benchmark::State& state) {
       timed.ResumeTiming();
     }
     loop.input = as_input(script.keys_at(++frame));
-  });
+  }, screen);
+}
+
+void game_frame(benchmark::State& state) {
+  static Repetitions repetitions;
+  game_frames(state, repetitions, nullptr);
+}
+
+// The game frame stretched onto a screen: full screen at 1920 x 1080, and a window that a
+// small desktop shrank to 1552 x 873.
+void fullscreen_frame(benchmark::State& state) {
+  static Repetitions repetitions;
+  static const Picture screen = picture::blank(1920, 1080);
+  game_frames(state, repetitions, screen.get());
+}
+
+void shrunk_frame(benchmark::State& state) {
+  static Repetitions repetitions;
+  static const Picture screen = picture::blank(1552, 873);
+  game_frames(state, repetitions, screen.get());
 }
 
 // The board with the avatar standing still.
 void dev_frame(benchmark::State& state) {
-  frames_of(state, Scene::DEV, [](benchmark::State&, MainLoop& loop) { loop.key = 0; });
+  static Repetitions repetitions;
+  frames_of(state, repetitions, Scene::DEV, [](benchmark::State&, MainLoop& loop) { loop.key = 0; });
 }
 
 // The cursor rests on Start for ten frames, then leaves for ten: the button grows and shrinks
 // through every size of its animation.
 void menu_frame(benchmark::State& state) {
+  static Repetitions repetitions;
   std::int64_t frame = 0;
-  frames_of(state, Scene::MAIN_MENU, [&](benchmark::State&, MainLoop& loop) {
+  frames_of(state, repetitions, Scene::MAIN_MENU, [&](benchmark::State&, MainLoop& loop) {
     const bool on_start = (frame++ / 10) % 2 == 0;
     loop.input.mouse_x = on_start ? 800 : 100;
     loop.input.mouse_y = on_start ? 530 : 100;
@@ -151,8 +200,9 @@ void menu_frame(benchmark::State& state) {
 // nearly every frame moves two slides.
 void help_frame(benchmark::State& state) {
   constexpr int frames_per_sweep = 3 * 40;
+  static Repetitions repetitions;
   std::int64_t frame = 0;
-  frames_of(state, Scene::HELPER, [&](benchmark::State&, MainLoop& loop) {
+  frames_of(state, repetitions, Scene::HELPER, [&](benchmark::State&, MainLoop& loop) {
     const bool rightwards = (frame++ / frames_per_sweep) % 2 == 0;
     loop.input = Input{};
     loop.input.hold(rightwards ? SDLK_RIGHT : SDLK_LEFT);
@@ -161,7 +211,8 @@ void help_frame(benchmark::State& state) {
 
 // The crash screen, kept from giving way.
 void bsod_frame(benchmark::State& state) {
-  frames_of(state, Scene::BSOD, [](benchmark::State&, MainLoop& loop) {
+  static Repetitions repetitions;
+  frames_of(state, repetitions, Scene::BSOD, [](benchmark::State&, MainLoop& loop) {
     loop.key = 0;
     loop.scenes.crash.ticker = 0;
   });
@@ -231,6 +282,8 @@ const bool hint_rows = register_hint_rows();
 // The copy first: every later row divides by it.
 BENCHMARK(frame_copy_reference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(game_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fullscreen_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(shrunk_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(dev_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(menu_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(help_frame)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/actions.hpp"
 #include "base/audio.hpp"
 #include "base/cursor.hpp"
 #include "base/music.hpp"
@@ -122,12 +123,12 @@ void MainLoop::handle_events(const std::vector<InputEvent>& events) {
       continue;
     }
     if (event.repeat) continue;
-    if (event.key == SDLK_ESCAPE && scene != Scene::MAIN_MENU) {
+    if (actions::pressed(event.key, Action::BackToMenu) && scene != Scene::MAIN_MENU) {
       music::change(Track::Menu, music::menu_volume);
       scene = Scene::MAIN_MENU;
     }
-    if (event.key == SDLK_F11) toggle_fullscreen();
-    if (event.key == SDLK_m) {
+    if (actions::pressed(event.key, Action::FullScreen)) toggle_fullscreen();
+    if (actions::pressed(event.key, Action::Mute)) {
       audio::set_muted(!audio::muted());
       notice.show(audio::muted() ? "SOUND OFF (M)" : "SOUND ON");
     }
@@ -157,7 +158,6 @@ void MainLoop::apply_gamepad() {
   std::vector<InputEvent> presses;
   for (SDL_Keycode key_pressed : meant.presses) presses.push_back({InputEvent::Kind::KeyDown, key_pressed, false});
   handle_events(presses);
-  for (SDL_Keycode held : meant.held) input.hold(held);
   if (meant.left_button) input.left_button = true;
   if (meant.pointer_dx != 0 || meant.pointer_dy != 0) {
     // A pointer outside the picture starts from its middle.

@@ -29,8 +29,8 @@ class MainLoop {
   void handle_events(const std::vector<InputEvent>& events);
 
   // The gamepads' meaning in the current scene, after the keyboard's events and the snapshot
-  // of this frame: their presses go the way key presses go, their held keys, pointer motion
-  // and button join the snapshot.
+  // of this frame: their presses go the way key presses go, their pointer motion and button
+  // join the snapshot (what they hold the scenes read from the snapshot's pad).
   void apply_gamepad();
 
   Scenes& scenes;

@@ -85,6 +85,28 @@ WindowSize fitting_window_size(WindowSize usable, WindowSize borders) {
   return {steps * aspect_w, steps * aspect_h};
 }
 
+SDL_Rect letterbox(int screen_width, int screen_height) {
+  // The same rounding as the renderer's logical size: the full length on the tight side, the
+  // other side's length rounded down.
+  if (static_cast<std::int64_t>(screen_width) * Display::height > static_cast<std::int64_t>(screen_height) * Display::width) {
+    const int w = static_cast<int>(static_cast<std::int64_t>(screen_height) * Display::width / Display::height);
+    return SDL_Rect{(screen_width - w) / 2, 0, w, screen_height};
+  }
+  const int h = static_cast<int>(static_cast<std::int64_t>(screen_width) * Display::height / Display::width);
+  return SDL_Rect{0, (screen_height - h) / 2, screen_width, h};
+}
+
+void show_stretched(SDL_Surface& screen, const SDL_Surface& frame) {
+  const SDL_Rect place = letterbox(screen.w, screen.h);
+  const std::array<SDL_Rect, 4> bars{{{0, 0, place.x, screen.h},
+                                      {place.x + place.w, 0, screen.w - place.x - place.w, screen.h},
+                                      {0, 0, screen.w, place.y},
+                                      {0, place.y + place.h, screen.w, screen.h - place.y - place.h}}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(&screen, &bar, SDL_MapRGB(screen.format, 0, 0, 0));
+  picture::stretch(screen, place, frame);
+}
+
 Display::Display(const std::string& title) {
   const WindowSize first_guess = fitting_window_size(usable_area(nullptr).value_or(WindowSize{width, height}));
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first_guess.width,
@@ -144,17 +166,6 @@ std::string Display::presenter() const {
   SDL_RendererInfo info;
   if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return "window surface";
   return info.name;
-}
-
-SDL_Rect Display::letterbox(int window_width, int window_height) {
-  // The same rounding as the renderer's logical size: the full length on the tight side, the
-  // other side's length rounded down.
-  if (static_cast<std::int64_t>(window_width) * height > static_cast<std::int64_t>(window_height) * width) {
-    const int w = static_cast<int>(static_cast<std::int64_t>(window_height) * width / height);
-    return SDL_Rect{(window_width - w) / 2, 0, w, window_height};
-  }
-  const int h = static_cast<int>(static_cast<std::int64_t>(window_width) * height / width);
-  return SDL_Rect{0, (window_height - h) / 2, window_width, h};
 }
 
 void Display::set_icon(const SDL_Surface& icon) { SDL_SetWindowIcon(window_, const_cast<SDL_Surface*>(&icon)); }
@@ -220,15 +231,7 @@ void Display::present_to_window_surface() {
     if (!frame_as_screen_) throw FatalError(std::string("cannot draw into the window: ") + SDL_GetError());
     SDL_SetSurfaceBlendMode(frame_as_screen_.get(), SDL_BLENDMODE_NONE);
   }
-  SDL_Rect place = letterbox(screen->w, screen->h);
-  // The bars beside or above and below the picture.
-  const std::array<SDL_Rect, 4> bars{{{0, 0, place.x, screen->h},
-                                      {place.x + place.w, 0, screen->w - place.x - place.w, screen->h},
-                                      {0, 0, screen->w, place.y},
-                                      {0, place.y + place.h, screen->w, screen->h - place.y - place.h}}};
-  for (const SDL_Rect& bar : bars)
-    if (bar.w > 0 && bar.h > 0) SDL_FillRect(screen, &bar, SDL_MapRGB(screen->format, 0, 0, 0));
-  picture::stretch(*screen, place, *frame_as_screen_);
+  show_stretched(*screen, *frame_as_screen_);
   // A frame that does not reach the screen (the window being resized) is simply not shown.
   SDL_UpdateWindowSurface(window_);
 }

@@ -40,6 +40,14 @@ struct WindowSize {
 // the frame scales by the same factor both ways), never below 320 x 180.
 WindowSize fitting_window_size(WindowSize usable, WindowSize borders = {});
 
+// Where the frame lies on a screen (or window) of this size: as large as fits, aspect kept,
+// centred.
+SDL_Rect letterbox(int screen_width, int screen_height);
+
+// The frame stretched nearest-pixel over its letterbox place on screen, black bars beside or
+// above and below it; the frame in the screen's own pixel format.
+void show_stretched(SDL_Surface& screen, const SDL_Surface& frame);
+
 class Display {
  public:
   static constexpr int width = 1600;
@@ -75,8 +83,6 @@ class Display {
   void open_renderer(Uint32 flags);
   void close_renderer();
   void present_to_window_surface();
-  // Where the frame lies in a window of this size: as large as fits, aspect kept, centred.
-  static SDL_Rect letterbox(int window_width, int window_height);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;  // none when frames go to the window surface

@@ -1,29 +1,35 @@
 #include "base/frame_clock.hpp"
 
-#include <chrono>
-#include <cmath>
+#include <cerrno>
+#include <ctime>
 #include <thread>
 
 namespace {
-// A sleep may wake this much late; the rest of the frame is waited out on the counter. A
-// sleep on Linux wakes well within this, and every microsecond waited on the counter is CPU
-// the game burns for nothing.
-constexpr Uint64 spin_microseconds = 200;
+
+// Sleeps until the moment on the steady clock. On Linux that clock is CLOCK_MONOTONIC, and an
+// absolute sleep on it wakes at the deadline however long the call took to start, with no
+// time spent spinning on the counter.
+void sleep_until(FrameClock::Clock::time_point deadline) {
+#ifdef __linux__
+  const auto since_epoch = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
+  timespec when{};
+  when.tv_sec = static_cast<std::time_t>(since_epoch / 1'000'000'000);
+  when.tv_nsec = static_cast<long>(since_epoch % 1'000'000'000);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &when, nullptr) == EINTR) {
+  }
+#else
+  std::this_thread::sleep_until(deadline);
+#endif
+}
+
 }  // namespace
 
-// Rounded up, so that frames are never even a tick less than 1/60 s apart.
-FrameClock::FrameClock()
-    : ticks_per_frame_(static_cast<Uint64>(std::ceil(static_cast<double>(SDL_GetPerformanceFrequency()) / frames_per_second))),
-      last_(SDL_GetPerformanceCounter()) {}
+FrameClock::FrameClock() : last_(Clock::now()) {}
 
-Uint64 FrameClock::wait() {
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 due = last_ + ticks_per_frame_;
-  for (Uint64 now = SDL_GetPerformanceCounter(); now < due; now = SDL_GetPerformanceCounter()) {
-    const Uint64 remaining_us = (due - now) * 1'000'000 / frequency;
-    if (remaining_us > spin_microseconds)
-      std::this_thread::sleep_for(std::chrono::microseconds(remaining_us - spin_microseconds));
-  }
-  last_ = SDL_GetPerformanceCounter();
+FrameClock::Clock::time_point FrameClock::wait() {
+  const Clock::time_point due = last_ + frame_period;
+  if (Clock::now() < due) sleep_until(due);
+  // Counted from now, not from the deadline: a late frame does not shorten the next one.
+  last_ = Clock::now();
   return last_;
 }

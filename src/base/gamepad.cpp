@@ -1,42 +1,34 @@
 #include "base/gamepad.hpp"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdlib>
+
+#include "base/actions.hpp"
 
 namespace gamepad {
 namespace {
 
-using Button = SDL_GameControllerButton;
-
-// The stick, or the trigger, pushed beyond the threshold in one direction.
-enum class Push { None, Left, Right, Up, Down };
-
-bool stick_pushed(const PadState& pad, Push direction) {
-  const int x = pad.axis(SDL_CONTROLLER_AXIS_LEFTX), y = pad.axis(SDL_CONTROLLER_AXIS_LEFTY);
-  switch (direction) {
-    case Push::Left: return x <= -push_threshold;
-    case Push::Right: return x >= push_threshold;
-    case Push::Up: return y <= -push_threshold;
-    case Push::Down: return y >= push_threshold;
-    case Push::None: return false;
+// The button behind a control; SDL_CONTROLLER_BUTTON_INVALID for a push of the stick or a pull
+// of a trigger.
+SDL_GameControllerButton button_of(PadControl control) {
+  switch (control) {
+    case PadControl::A: return SDL_CONTROLLER_BUTTON_A;
+    case PadControl::B: return SDL_CONTROLLER_BUTTON_B;
+    case PadControl::X: return SDL_CONTROLLER_BUTTON_X;
+    case PadControl::Y: return SDL_CONTROLLER_BUTTON_Y;
+    case PadControl::Back: return SDL_CONTROLLER_BUTTON_BACK;
+    case PadControl::Start: return SDL_CONTROLLER_BUTTON_START;
+    case PadControl::LeftShoulder: return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+    case PadControl::RightShoulder: return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+    case PadControl::RightStick: return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
+    case PadControl::DpadUp: return SDL_CONTROLLER_BUTTON_DPAD_UP;
+    case PadControl::DpadDown: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    case PadControl::DpadLeft: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    case PadControl::DpadRight: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    default: return SDL_CONTROLLER_BUTTON_INVALID;
   }
-  return false;
 }
-
-bool trigger_pulled(const PadState& pad, SDL_GameControllerAxis trigger) { return pad.axis(trigger) >= push_threshold; }
-
-bool went_down(const PadState& before, const PadState& now, Button button) {
-  return now.is_down(button) && !before.is_down(button);
-}
-
-// A direction from the D-pad or the stick, either one.
-bool direction_held(const PadState& pad, Button dpad, Push push) { return pad.is_down(dpad) || stick_pushed(pad, push); }
-
-struct DirectionKey {
-  Button dpad;
-  Push push;
-  SDL_Keycode key;
-};
 
 // Pointer speed: nothing inside the dead zone, then rising with the push to the top speed.
 int pointer_speed(Sint16 axis) {
@@ -46,68 +38,50 @@ int pointer_speed(Sint16 axis) {
   return axis < 0 ? -std::max(speed, 1) : std::max(speed, 1);
 }
 
+bool any_down(const PadState& pad, const std::vector<PadControl>& controls) {
+  return std::ranges::any_of(controls, [&](PadControl control) { return is_down(pad, control); });
+}
+
 }  // namespace
+
+bool is_down(const PadState& pad, PadControl control) {
+  switch (control) {
+    case PadControl::StickUp: return pad.axis(SDL_CONTROLLER_AXIS_LEFTY) <= -push_threshold;
+    case PadControl::StickDown: return pad.axis(SDL_CONTROLLER_AXIS_LEFTY) >= push_threshold;
+    case PadControl::StickLeft: return pad.axis(SDL_CONTROLLER_AXIS_LEFTX) <= -push_threshold;
+    case PadControl::StickRight: return pad.axis(SDL_CONTROLLER_AXIS_LEFTX) >= push_threshold;
+    case PadControl::LeftTrigger: return pad.axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) >= push_threshold;
+    case PadControl::RightTrigger: return pad.axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) >= push_threshold;
+    default: return pad.is_down(button_of(control));
+  }
+}
 
 PadMeaning meaning(const PadState& before, const PadState& now, PadUse use) {
   PadMeaning meant;
-  const auto press_on = [&](Button button, SDL_Keycode key) {
-    if (went_down(before, now, button)) meant.presses.push_back(key);
+  const auto went_down = [&](const std::vector<PadControl>& controls) {
+    // All up before and one down now: one press, however many went down.
+    return any_down(now, controls) && !any_down(before, controls);
   };
-  switch (use) {
-    case PadUse::Run: {
-      if (direction_held(now, SDL_CONTROLLER_BUTTON_DPAD_LEFT, Push::Left)) meant.held.push_back(SDLK_LEFT);
-      if (direction_held(now, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Push::Right)) meant.held.push_back(SDLK_RIGHT);
-      if (now.is_down(SDL_CONTROLLER_BUTTON_A)) meant.held.push_back(SDLK_SPACE);
-      press_on(SDL_CONTROLLER_BUTTON_BACK, SDLK_TAB);
-      break;
-    }
-    case PadUse::Board: {
-      constexpr std::array<DirectionKey, 4> walks{{{SDL_CONTROLLER_BUTTON_DPAD_UP, Push::Up, SDLK_w},
-                                                   {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Push::Left, SDLK_a},
-                                                   {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Push::Down, SDLK_s},
-                                                   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Push::Right, SDLK_d}}};
-      for (const DirectionKey& walk : walks) {
-        if (direction_held(now, walk.dpad, walk.push) && !direction_held(before, walk.dpad, walk.push))
-          meant.presses.push_back(walk.key);
-      }
-      // The face buttons by where they sit: the top one is up, the bottom one down, ...
-      press_on(SDL_CONTROLLER_BUTTON_Y, SDLK_UP);
-      press_on(SDL_CONTROLLER_BUTTON_A, SDLK_DOWN);
-      press_on(SDL_CONTROLLER_BUTTON_X, SDLK_LEFT);
-      press_on(SDL_CONTROLLER_BUTTON_B, SDLK_RIGHT);
-      press_on(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDLK_SPACE);
-      press_on(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDLK_e);
-      // The left trigger undoes, and held goes on undoing; the right stick's click lays the
-      // starting puzzle again; the right trigger shows the hint.
-      if (trigger_pulled(now, SDL_CONTROLLER_AXIS_TRIGGERLEFT)) {
-        if (!trigger_pulled(before, SDL_CONTROLLER_AXIS_TRIGGERLEFT)) meant.presses.push_back(SDLK_BACKSPACE);
-        meant.held.push_back(SDLK_BACKSPACE);
-      }
-      press_on(SDL_CONTROLLER_BUTTON_RIGHTSTICK, SDLK_r);
-      if (trigger_pulled(now, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) && !trigger_pulled(before, SDL_CONTROLLER_AXIS_TRIGGERRIGHT))
-        meant.presses.push_back(SDLK_h);
-      press_on(SDL_CONTROLLER_BUTTON_BACK, SDLK_TAB);
-      break;
-    }
-    case PadUse::AnyKey: {
-      for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
-        const auto which = static_cast<Button>(button);
-        if (which == SDL_CONTROLLER_BUTTON_START) continue;  // ESC, below
-        press_on(which, which == SDL_CONTROLLER_BUTTON_BACK ? SDLK_TAB : SDLK_SPACE);
-      }
-      break;
-    }
-    case PadUse::Pointer: {
-      meant.pointer_dx = pointer_speed(now.axis(SDL_CONTROLLER_AXIS_LEFTX));
-      meant.pointer_dy = pointer_speed(now.axis(SDL_CONTROLLER_AXIS_LEFTY));
-      meant.left_button = now.is_down(SDL_CONTROLLER_BUTTON_A);
-      // The help pages turn with the D-pad as with the arrow keys.
-      if (now.is_down(SDL_CONTROLLER_BUTTON_DPAD_LEFT)) meant.held.push_back(SDLK_LEFT);
-      if (now.is_down(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) meant.held.push_back(SDLK_RIGHT);
-      break;
+  if (use == PadUse::AnyKey) {
+    std::bitset<SDL_CONTROLLER_BUTTON_MAX> read_by_an_action;
+    for (const ActionBinding& row : actions::table())
+      if (row.is_pressed_in(use))
+        for (PadControl control : row.pad)
+          if (const SDL_GameControllerButton button = button_of(control); button != SDL_CONTROLLER_BUTTON_INVALID)
+            read_by_an_action.set(static_cast<std::size_t>(button));
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
+      const auto which = static_cast<SDL_GameControllerButton>(button);
+      if (!read_by_an_action.test(static_cast<std::size_t>(button)) && now.is_down(which) && !before.is_down(which))
+        meant.presses.push_back(any_key);
     }
   }
-  press_on(SDL_CONTROLLER_BUTTON_START, SDLK_ESCAPE);
+  for (const ActionBinding& row : actions::table())
+    if (row.is_pressed_in(use) && went_down(row.pad)) meant.presses.push_back(row.keys.front());
+  if (use == PadUse::Pointer) {
+    meant.pointer_dx = pointer_speed(now.axis(SDL_CONTROLLER_AXIS_LEFTX));
+    meant.pointer_dy = pointer_speed(now.axis(SDL_CONTROLLER_AXIS_LEFTY));
+    meant.left_button = now.is_down(SDL_CONTROLLER_BUTTON_A);
+  }
   return meant;
 }
 

@@ -9,7 +9,12 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "base/fatal_error.hpp"
 #include "base/file_reader.hpp"
@@ -150,9 +155,101 @@ void settle_blending(SDL_Surface& picture) {
   SDL_SetSurfaceBlendMode(&picture, is_opaque(picture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+namespace {
+
+// One source pixel over one target pixel, as SDL's blend of 32-bit pictures works it out on
+// this platform (its MMX blitter): each colour byte s * a / 256 + t * (255 - a) / 256, both
+// rounded down; the alpha byte takes 255 for a. A transparent source pixel leaves the target
+// as it is and an opaque one replaces it.
+Uint32 blended(Uint32 source, Uint32 target) {
+  const Uint32 alpha = source >> 24;
+  if (alpha == 0) return target;
+  if (alpha == 255) return source;
+  Uint32 result = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const Uint32 factor = shift == 24 ? 255 : alpha;
+    const Uint32 value = ((source >> shift & 0xFF) * factor >> 8) + ((target >> shift & 0xFF) * (255 - alpha) >> 8);
+    result |= value << shift;
+  }
+  return result;
+}
+
+// A row of source pixels blended over a row of the target, four at a time where the
+// processor allows: four transparent pixels are passed over, four opaque ones copied, and
+// only a group with some pixel in between is blended.
+void blend_row(const Uint32* in, Uint32* out, int count) {
+  int x = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i opaque = _mm_set1_epi32(255);
+  const __m128i alpha_lane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i all_255 = _mm_set1_epi16(255);
+  for (; x + 4 <= count; x += 4) {
+    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    const __m128i alpha = _mm_srli_epi32(source, 24);
+    const __m128i transparent = _mm_cmpeq_epi32(alpha, zero);
+    const __m128i whole = _mm_cmpeq_epi32(alpha, opaque);
+    const int transparent_mask = _mm_movemask_ps(_mm_castsi128_ps(transparent));
+    if (transparent_mask == 0xF) continue;
+    if (_mm_movemask_ps(_mm_castsi128_ps(whole)) == 0xF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), source);
+      continue;
+    }
+    const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+    // The alpha in every 16-bit lane of its pixel, 255 in the alpha lane itself.
+    const __m128i alpha_words = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+    const __m128i factor_low = _mm_or_si128(_mm_unpacklo_epi32(alpha_words, alpha_words), alpha_lane);
+    const __m128i factor_high = _mm_or_si128(_mm_unpackhi_epi32(alpha_words, alpha_words), alpha_lane);
+    const __m128i rest_low = _mm_xor_si128(_mm_unpacklo_epi32(alpha_words, alpha_words), all_255);
+    const __m128i rest_high = _mm_xor_si128(_mm_unpackhi_epi32(alpha_words, alpha_words), all_255);
+    const auto mix = [&](__m128i source_words, __m128i target_words, __m128i factor, __m128i rest) {
+      return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(source_words, factor), 8),
+                           _mm_srli_epi16(_mm_mullo_epi16(target_words, rest), 8));
+    };
+    const __m128i low = mix(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(target, zero), factor_low, rest_low);
+    const __m128i high = mix(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(target, zero), factor_high, rest_high);
+    __m128i result = _mm_packus_epi16(low, high);
+    result = _mm_or_si128(_mm_and_si128(whole, source), _mm_andnot_si128(whole, result));
+    result = _mm_or_si128(_mm_and_si128(transparent, target), _mm_andnot_si128(transparent, result));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), result);
+  }
+#endif
+  for (; x < count; ++x) out[x] = blended(in[x], out[x]);
+}
+
+// Whether draw can work on the pixels itself: both pictures in the one pixel format, copied or
+// blended by alpha alone (no colour key, no colour or alpha modulation).
+bool drawn_by_hand(const SDL_Surface& target, const SDL_Surface& source, SDL_BlendMode mode) {
+  if (target.format->format != pixel_format || source.format->format != pixel_format) return false;
+  if (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND) return false;
+  Uint8 alpha_mod = 255, red_mod = 255, green_mod = 255, blue_mod = 255;
+  SDL_Surface* blit_source = mutable_source(source);
+  SDL_GetSurfaceAlphaMod(blit_source, &alpha_mod);
+  SDL_GetSurfaceColorMod(blit_source, &red_mod, &green_mod, &blue_mod);
+  return alpha_mod == 255 && red_mod == 255 && green_mod == 255 && blue_mod == 255 && SDL_HasColorKey(blit_source) == SDL_FALSE;
+}
+
+}  // namespace
+
 void draw(SDL_Surface& target, const SDL_Surface& source, int x, int y) {
-  SDL_Rect place{x, y, source.w, source.h};
-  SDL_BlitSurface(mutable_source(source), nullptr, &target, &place);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetSurfaceBlendMode(mutable_source(source), &mode);
+  if (!drawn_by_hand(target, source, mode)) {
+    SDL_Rect place{x, y, source.w, source.h};
+    SDL_BlitSurface(mutable_source(source), nullptr, &target, &place);
+    return;
+  }
+  const SDL_Rect place{x, y, source.w, source.h};
+  SDL_Rect area;
+  if (!SDL_IntersectRect(&place, &target.clip_rect, &area)) return;
+  // Row by row, in the cache: SDL copies a large opaque picture past the cache, which the frame
+  // then has to be read back through.
+  for (int row = area.y; row < area.y + area.h; ++row) {
+    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source.pixels) + static_cast<std::ptrdiff_t>(row - y) * source.pitch) + (area.x - x);
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + static_cast<std::ptrdiff_t>(row) * target.pitch) + area.x;
+    if (mode == SDL_BLENDMODE_NONE) std::memcpy(out, in, static_cast<std::size_t>(area.w) * 4);
+    else blend_row(in, out, area.w);
+  }
 }
 
 bool copied_whole(const SDL_Surface& picture) {
@@ -163,11 +260,14 @@ bool copied_whole(const SDL_Surface& picture) {
 
 void draw_row(SDL_Surface& target, std::span<const SDL_Surface* const> pictures, int x, int y, int spacing) {
   const bool apart = std::ranges::all_of(pictures, [&](const SDL_Surface* p) { return p->w <= spacing; });
-  const auto copied_by_rows = [&](const SDL_Surface& p) {
-    return apart && copied_whole(p) && p.format->format == target.format->format && p.format->BytesPerPixel == 4;
-  };
+  // Worked out once per picture, not once per row of it.
+  std::vector<bool> by_rows(pictures.size());
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const SDL_Surface& p = *pictures[i];
+    by_rows[i] = apart && copied_whole(p) && p.format->format == target.format->format && p.format->BytesPerPixel == 4;
+  }
   for (std::size_t i = 0; i < pictures.size(); ++i)
-    if (!copied_by_rows(*pictures[i])) draw(target, *pictures[i], x + static_cast<int>(i) * spacing, y);
+    if (!by_rows[i]) draw(target, *pictures[i], x + static_cast<int>(i) * spacing, y);
 
   // The opaque ones: each row of the target, left to right, a copy of each picture's row.
   const SDL_Rect& clip = target.clip_rect;
@@ -178,7 +278,7 @@ void draw_row(SDL_Surface& target, std::span<const SDL_Surface* const> pictures,
     auto* target_row = static_cast<Uint8*>(target.pixels) + static_cast<std::ptrdiff_t>(row) * target.pitch;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
       const SDL_Surface& p = *pictures[i];
-      if (row - y >= p.h || !copied_by_rows(p)) continue;
+      if (row - y >= p.h || !by_rows[i]) continue;
       const int left = x + static_cast<int>(i) * spacing;
       const int from = std::max(left, clip.x), to = std::min(left + p.w, clip.x + clip.w);
       if (from >= to) continue;
@@ -189,6 +289,83 @@ void draw_row(SDL_Surface& target, std::span<const SDL_Surface* const> pictures,
   }
 }
 
+namespace {
+
+// Each of target_length pixels takes the source pixel under its centre, in 16.16 fixed point
+// as SDL's own stretch does.
+std::vector<int> nearest_sources(int source_length, int target_length) {
+  const auto step = static_cast<std::uint32_t>((static_cast<std::uint64_t>(source_length) << 16) / static_cast<std::uint64_t>(target_length));
+  std::vector<int> taken(static_cast<std::size_t>(target_length));
+  std::uint32_t position = step / 2;
+  for (int& index : taken) {
+    index = std::min(static_cast<int>(position >> 16), source_length - 1);
+    position += step;
+  }
+  return taken;
+}
+
+// How one row of the source becomes a row of the target, worked out once per stretch from
+// the columns each target pixel takes.
+class RowWidening {
+ public:
+  explicit RowWidening(std::vector<int> columns) : columns_(std::move(columns)) {
+    const int width = static_cast<int>(columns_.size());
+    // 1600 -> 1920, full HD: every five source pixels give six, the third one twice.
+    constexpr std::array<int, 6> five_to_six{0, 1, 2, 2, 3, 4};
+    five_to_six_ = width % 6 == 0;
+    for (int x = 0; x < width && five_to_six_; ++x)
+      five_to_six_ = columns_[static_cast<std::size_t>(x)] == x / 6 * 5 + five_to_six[static_cast<std::size_t>(x % 6)];
+    // Runs of target pixels that take neighbouring source pixels are copied whole: long in a
+    // window shrunk a little, where a pixel is left out only every few dozen.
+    for (int x = 0; x < width;) {
+      const int start = x;
+      while (++x < width && columns_[static_cast<std::size_t>(x)] == columns_[static_cast<std::size_t>(x) - 1] + 1) {}
+      runs_.push_back(Run{start, x - start});
+    }
+    constexpr int shortest_average_run = 8;
+    copy_runs_ = static_cast<int>(runs_.size()) * shortest_average_run <= width;
+  }
+
+  void widen(const Uint32* in, Uint32* out) const {
+    if (five_to_six_) {
+      widen_five_to_six(in, out, static_cast<int>(columns_.size()) / 6);
+    } else if (copy_runs_) {
+      for (const Run& run : runs_)
+        std::memcpy(out + run.start, in + columns_[static_cast<std::size_t>(run.start)], static_cast<std::size_t>(run.length) * 4);
+    } else {
+      for (std::size_t x = 0; x < columns_.size(); ++x) out[x] = in[columns_[x]];
+    }
+  }
+
+ private:
+  struct Run {
+    int start, length;
+  };
+
+  static void widen_five_to_six(const Uint32* in, Uint32* out, int blocks) {
+#ifdef __SSE2__
+    // Six pixels from five: the first four, the third again, then the fourth and fifth.
+    for (int block = 0; block < blocks; ++block, in += 5, out += 6) {
+      const __m128i first_four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi32(first_four, _MM_SHUFFLE(2, 2, 1, 0)));
+      const __m128i fifth = _mm_cvtsi32_si128(static_cast<int>(in[4]));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 4), _mm_unpacklo_epi32(_mm_srli_si128(first_four, 12), fifth));
+    }
+#else
+    for (int block = 0; block < blocks; ++block, in += 5, out += 6) {
+      out[0] = in[0], out[1] = in[1], out[2] = in[2], out[3] = in[2], out[4] = in[3], out[5] = in[4];
+    }
+#endif
+  }
+
+  std::vector<int> columns_;
+  std::vector<Run> runs_;
+  bool five_to_six_ = false;
+  bool copy_runs_ = false;
+};
+
+}  // namespace
+
 void stretch(SDL_Surface& target, const SDL_Rect& place, const SDL_Surface& source) {
   const bool inside = place.x >= 0 && place.y >= 0 && place.w > 0 && place.h > 0 && place.x + place.w <= target.w &&
                       place.y + place.h <= target.h;
@@ -198,20 +375,9 @@ void stretch(SDL_Surface& target, const SDL_Rect& place, const SDL_Surface& sour
     SDL_BlitScaled(mutable_source(source), nullptr, &target, &clipped);
     return;
   }
-  // Each target pixel takes the source pixel under its centre, in 16.16 fixed point as SDL's
-  // own stretch does; the columns are worked out once, and a target row that takes the same
-  // source row as the one above it is a copy of it.
-  const auto sources = [](int source_length, int target_length) {
-    const auto step = static_cast<std::uint32_t>((static_cast<std::uint64_t>(source_length) << 16) / static_cast<std::uint64_t>(target_length));
-    std::vector<int> taken(static_cast<std::size_t>(target_length));
-    std::uint32_t position = step / 2;
-    for (int& index : taken) {
-      index = std::min(static_cast<int>(position >> 16), source_length - 1);
-      position += step;
-    }
-    return taken;
-  };
-  const std::vector<int> columns = sources(source.w, place.w), rows = sources(source.h, place.h);
+  // A target row that takes the same source row as the one above it is a copy of it.
+  const RowWidening widening(nearest_sources(source.w, place.w));
+  const std::vector<int> rows = nearest_sources(source.h, place.h);
   const std::size_t row_bytes = static_cast<std::size_t>(place.w) * 4;
   for (int y = 0; y < place.h; ++y) {
     auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + static_cast<std::ptrdiff_t>(place.y + y) * target.pitch) + place.x;
@@ -220,17 +386,12 @@ void stretch(SDL_Surface& target, const SDL_Rect& place, const SDL_Surface& sour
       continue;
     }
     const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source.pixels) + static_cast<std::ptrdiff_t>(rows[static_cast<std::size_t>(y)]) * source.pitch);
-    if (place.w == source.w) std::memcpy(out, in, row_bytes);
-    else
-      for (int x = 0; x < place.w; ++x) out[x] = in[columns[static_cast<std::size_t>(x)]];
+    widening.widen(in, out);
   }
 }
 
-namespace {
-
-// Fills rect, clipped to the target's clip rectangle, row by row: faster than SDL's fill for
-// the 32-bit frame.
-void fill_rect(SDL_Surface& target, const SDL_Rect& rect, Colour colour) {
+// Row by row: faster than SDL's fill for the 32-bit frame.
+void fill(SDL_Surface& target, const SDL_Rect& rect, Colour colour) {
   const Uint32 value = SDL_MapRGBA(target.format, colour.r, colour.g, colour.b, 255);
   SDL_Rect area;
   if (!SDL_IntersectRect(&rect, &target.clip_rect, &area)) return;
@@ -244,9 +405,7 @@ void fill_rect(SDL_Surface& target, const SDL_Rect& rect, Colour colour) {
   }
 }
 
-}  // namespace
-
-void fill(SDL_Surface& target, Colour colour) { fill_rect(target, SDL_Rect{0, 0, target.w, target.h}, colour); }
+void fill(SDL_Surface& target, Colour colour) { fill(target, SDL_Rect{0, 0, target.w, target.h}, colour); }
 
 void fill_around(SDL_Surface& target, const SDL_Rect& hole, Colour colour) {
   if (hole.w <= 0 || hole.h <= 0) {
@@ -254,10 +413,10 @@ void fill_around(SDL_Surface& target, const SDL_Rect& hole, Colour colour) {
     return;
   }
   // Above and below the hole across the whole width, then left and right of it.
-  fill_rect(target, SDL_Rect{0, 0, target.w, hole.y}, colour);
-  fill_rect(target, SDL_Rect{0, hole.y + hole.h, target.w, target.h - hole.y - hole.h}, colour);
-  fill_rect(target, SDL_Rect{0, hole.y, hole.x, hole.h}, colour);
-  fill_rect(target, SDL_Rect{hole.x + hole.w, hole.y, target.w - hole.x - hole.w, hole.h}, colour);
+  fill(target, SDL_Rect{0, 0, target.w, hole.y}, colour);
+  fill(target, SDL_Rect{0, hole.y + hole.h, target.w, target.h - hole.y - hole.h}, colour);
+  fill(target, SDL_Rect{0, hole.y, hole.x, hole.h}, colour);
+  fill(target, SDL_Rect{hole.x + hole.w, hole.y, target.w - hole.x - hole.w, hole.h}, colour);
 }
 
 SDL_Color pixel_at(const SDL_Surface& picture, int x, int y) {

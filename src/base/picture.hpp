@@ -78,8 +78,10 @@ void draw_row(SDL_Surface& target, std::span<const SDL_Surface* const> pictures,
 // Fastest with both in one 32-bit format; any other pair goes through SDL's stretch.
 void stretch(SDL_Surface& target, const SDL_Rect& place, const SDL_Surface& source);
 
-// Opaque fills, within the target's clip rectangle: the whole target, or all of it but a hole.
+// Opaque fills, within the target's clip rectangle: the whole target, a rectangle of it, or
+// all of it but a hole.
 void fill(SDL_Surface& target, Colour colour);
+void fill(SDL_Surface& target, const SDL_Rect& rect, Colour colour);
 void fill_around(SDL_Surface& target, const SDL_Rect& hole, Colour colour);
 
 // The colour and alpha at (x, y), for tests and tools.

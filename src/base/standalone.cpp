@@ -1,5 +1,6 @@
 #include "base/standalone.hpp"
 
+#include "base/actions.hpp"
 #include "base/frame_clock.hpp"
 
 void run_standalone(Display& display, const StandaloneScene& scene) {
@@ -14,7 +15,7 @@ void run_standalone(Display& display, const StandaloneScene& scene) {
     display.present();
     clock.wait();
     for (const InputEvent& event : display.take_events()) {
-      if (event.kind == InputEvent::Kind::Quit || event.key == SDLK_ESCAPE) running = false;
+      if (event.kind == InputEvent::Kind::Quit || actions::pressed(event.key, Action::BackToMenu)) running = false;
       else if (!event.repeat) key = event.key;
     }
     input = display.snapshot();

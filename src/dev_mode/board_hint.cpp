@@ -2,12 +2,19 @@
 #include "dev_mode/board_hint.hpp"
 
 #include <algorithm>
+#include <array>
 #include <utility>
+
+#include "base/actions.hpp"
 
 namespace dev_mode {
 namespace {
 
-bool is_walk(SDL_Keycode key) { return key == SDLK_w || key == SDLK_a || key == SDLK_s || key == SDLK_d; }
+bool is_walk(SDL_Keycode key) {
+  using enum Action;
+  return std::ranges::any_of(std::array{WalkUp, WalkLeft, WalkDown, WalkRight},
+                             [&](Action walk) { return actions::pressed(key, walk); });
+}
 
 Cell side_of(const DevScene::BoardState& board, PlayerDir side) {
   const Cell step = offset_of(side);
@@ -44,8 +51,8 @@ void BoardHint::set_goal(const std::vector<ParamMap>& needed_maps, const ParamMa
 }
 
 void BoardHint::update(SDL_Keycode key, const DevScene& scene, std::chrono::steady_clock::time_point until) {
-  if (key == SDLK_h) shown_ = !shown_;
-  if (key == SDLK_TAB) shown_ = false;
+  if (actions::pressed(key, Action::Hint)) shown_ = !shown_;
+  if (actions::pressed(key, Action::SwitchMode)) shown_ = false;
   if (!shown_ || !target_) return;
   follow(scene);
   if (planner_ && planner_->think(until)) take_plan(scene);
@@ -92,7 +99,7 @@ void BoardHint::take_plan(const DevScene& scene) {
   std::ostream silent(nullptr);
   boards_ = {walker_->board_state()};
   for (SDL_Keycode key : plan->keys) {
-    if (key == SDLK_r)
+    if (actions::pressed(key, Action::Reset))
       walker_->restore(scene.starting_puzzle());
     else
       walker_->handle_key(key, silent);
@@ -132,7 +139,7 @@ std::optional<HintStep> BoardHint::step() const {
   step.key = keys_[at_];
   const DevScene::BoardState& before = boards_[at_];
   const DevScene::BoardState& after = boards_[at_ + 1];
-  if (step.key == SDLK_r) return step;
+  if (actions::pressed(step.key, Action::Reset)) return step;
   if (before.cells != after.cells) {
     // A block moved one cell: it leaves one cell for the floor and takes another.
     for (int y = 0; y < static_cast<int>(before.cells.size()); ++y) {

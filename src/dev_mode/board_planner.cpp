@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dev_mode/board_planner.hpp"
 
+#include "base/actions.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -13,6 +15,8 @@
 
 namespace dev_mode {
 
+bool Plan::starts_over() const { return !keys.empty() && actions::pressed(keys.front(), Action::Reset); }
+
 bool PlanGoal::met_by(const ParamMap& said) const {
   if (exact) return said == map;
   return jump_factor(said) == jump_factor(map) && run_factor(said) == run_factor(map);
@@ -20,10 +24,16 @@ bool PlanGoal::met_by(const ParamMap& said) const {
 
 namespace {
 
-// The presses that can change something, in the order they are tried; R only from the plan's
-// first board (later it could only be a detour).
-constexpr std::array<SDL_Keycode, 10> plan_keys = {SDLK_w,    SDLK_a,    SDLK_s,     SDLK_d,     SDLK_UP,
-                                                   SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_SPACE, SDLK_r};
+// The presses that can change something, by their keys, in the order they are tried: walking,
+// taking or letting go, and R only from the plan's first board (later it could only be a detour).
+const std::array<SDL_Keycode, 10> plan_keys = [] {
+  using enum Action;
+  std::array<SDL_Keycode, 10> keys{};
+  std::ranges::transform(
+      std::array{WalkUp, WalkLeft, WalkDown, WalkRight, TakeUp, TakeDown, TakeLeft, TakeRight, TakeNext, Reset},
+      keys.begin(), actions::key_of);
+  return keys;
+}();
 constexpr std::uint8_t start_over_key = 9;
 constexpr std::array<PlayerDir, 4> sides = {PlayerDir::Up, PlayerDir::Right, PlayerDir::Down, PlayerDir::Left};
 
@@ -578,7 +588,7 @@ class BoardPlanner::Search {
 
   bool found_in_round(std::uint32_t index) {
     std::vector<SDL_Keycode> keys = table_->keys_to(index);
-    if (from_start_) keys.insert(keys.begin(), SDLK_r);
+    if (from_start_) keys.insert(keys.begin(), plan_keys[start_over_key]);
     if (!found_ || keys.size() < found_->keys.size()) found_ = Plan{std::move(keys), false};
     return end_round();
   }

@@ -44,7 +44,7 @@ inline constexpr PlanLimits hint_limits{.proof_states = 20'000, .states = 400'00
 struct Plan {
   std::vector<SDL_Keycode> keys;  // R first when it starts over from the starting puzzle
   bool fewest = false;            // no shorter plan exists
-  bool starts_over() const { return !keys.empty() && keys.front() == SDLK_r; }
+  bool starts_over() const;
 };
 
 class BoardPlanner {

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "base/actions.hpp"
+
 namespace dev_mode {
 namespace {
 
@@ -35,6 +37,20 @@ constexpr std::array clockwise = {PlayerDir::Up, PlayerDir::Right, PlayerDir::Do
 
 bool holdable(BlockType type) { return type != BlockType::Empty && type != BlockType::No; }
 
+// The presses that walk the avatar, and those that take or let go of the block on a side.
+struct SideAction {
+  Action action;
+  PlayerDir side;
+};
+constexpr std::array<SideAction, 4> walks{{{Action::WalkUp, PlayerDir::Up},
+                                           {Action::WalkDown, PlayerDir::Down},
+                                           {Action::WalkRight, PlayerDir::Right},
+                                           {Action::WalkLeft, PlayerDir::Left}}};
+constexpr std::array<SideAction, 4> takes{{{Action::TakeUp, PlayerDir::Up},
+                                           {Action::TakeDown, PlayerDir::Down},
+                                           {Action::TakeRight, PlayerDir::Right},
+                                           {Action::TakeLeft, PlayerDir::Left}}};
+
 }  // namespace
 
 DevScene::DevScene(Image_storage block_pictures, AvatarImages avatar_pictures)
@@ -57,18 +73,18 @@ SceneEvent DevScene::update(SDL_Keycode key, const Input& input, std::ostream& r
   // A held Backspace counts its frames from the press; past the delay it undoes again every
   // few frames, until it is let go or another key is pressed. The repeats are no key presses:
   // the idle timer runs on.
-  if (key == SDLK_BACKSPACE)
+  if (actions::pressed(key, Action::Undo))
     backspace_held_frames_ = 0;
-  else if (key == 0 && backspace_held_frames_ >= 0 && input.is_held(SDLK_BACKSPACE))
+  else if (key == 0 && backspace_held_frames_ >= 0 && actions::held(input, Action::Undo))
     ++backspace_held_frames_;
   else
     backspace_held_frames_ = -1;
   const int past_delay = backspace_held_frames_ - undo_repeat_delay;
   if (key == 0 && past_delay >= 0 && past_delay % undo_repeat_interval == 0) undo();
-  if (key == SDLK_BACKSPACE) {
+  if (actions::pressed(key, Action::Undo)) {
     undo();
     player.tick = 0;
-  } else if (key == SDLK_r) {
+  } else if (actions::pressed(key, Action::Reset)) {
     change_to(starting_puzzle_);
     player.tick = 0;
   } else if (key != 0) {
@@ -79,30 +95,31 @@ SceneEvent DevScene::update(SDL_Keycode key, const Input& input, std::ostream& r
   } else {
     count_idle_frame();
   }
-  return key == SDLK_TAB ? SceneEvent::Switch : SceneEvent::None;
+  return actions::pressed(key, Action::SwitchMode) ? SceneEvent::Switch : SceneEvent::None;
 }
 
 void DevScene::handle_key(SDL_Keycode key, std::ostream& report) {
-  switch (key) {
-    case SDLK_w: player.move(PlayerDir::Up); break;
-    case SDLK_s: player.move(PlayerDir::Down); break;
-    case SDLK_d: player.move(PlayerDir::Right); break;
-    case SDLK_a: player.move(PlayerDir::Left); break;
-    case SDLK_e: processor.eval_grid(report); break;
-    case SDLK_UP: try_toggle_selection(PlayerDir::Up); break;
-    case SDLK_DOWN: try_toggle_selection(PlayerDir::Down); break;
-    case SDLK_RIGHT: try_toggle_selection(PlayerDir::Right); break;
-    case SDLK_LEFT: try_toggle_selection(PlayerDir::Left); break;
-    case SDLK_SPACE: {
-      // Clockwise from the current side, so a held block is found first and let go.
-      const auto current = std::ranges::find(clockwise, player.select_dir);
-      const auto start = static_cast<std::size_t>(current == clockwise.end() ? 0 : current - clockwise.begin());
-      for (std::size_t turn = 0; turn < clockwise.size(); ++turn) {
-        if (try_toggle_selection(clockwise[(start + turn) % clockwise.size()])) break;
-      }
-      break;
+  for (const SideAction& walk : walks)
+    if (actions::pressed(key, walk.action)) {
+      player.move(walk.side);
+      return;
     }
-    default: break;
+  if (actions::pressed(key, Action::Evaluate)) {
+    processor.eval_grid(report);
+    return;
+  }
+  for (const SideAction& take : takes)
+    if (actions::pressed(key, take.action)) {
+      try_toggle_selection(take.side);
+      return;
+    }
+  if (actions::pressed(key, Action::TakeNext)) {
+    // Clockwise from the current side, so a held block is found first and let go.
+    const auto current = std::ranges::find(clockwise, player.select_dir);
+    const auto start = static_cast<std::size_t>(current == clockwise.end() ? 0 : current - clockwise.begin());
+    for (std::size_t turn = 0; turn < clockwise.size(); ++turn) {
+      if (try_toggle_selection(clockwise[(start + turn) % clockwise.size()])) break;
+    }
   }
 }
 
@@ -162,9 +179,12 @@ int DevScene::panel_width(int window_width) const {
 
 void DevScene::draw(SDL_Surface& window, const SDL_Surface& badge, const SDL_Surface& hint,
                     const std::vector<Picture>& panel_lines) const {
-  picture::fill(window, background_colour);
-  picture::draw(window, badge, badge_x, badge_y);
   const auto [board_x, board_y] = board_origin(window.w, badge);
+  // The background only where the board leaves the window uncovered: its blocks paint over the rest.
+  picture::fill_around(window, SDL_Rect{board_x, board_y, grid.width * block_size, grid.height * block_size},
+                       background_colour);
+  grid.fill_uncovered(window, board_x, board_y, background_colour);
+  picture::draw(window, badge, badge_x, badge_y);
   grid.draw(window, board_x, board_y);
   picture::draw(window, hint, window.w - hint.w - 2 * text_offset, text_offset);
   int line_y = board_y;

@@ -25,6 +25,14 @@ void Grid::lock_block(int x, int y) { block_at(x, y).locked = true; }
 void Grid::unlock_block(int x, int y) { block_at(x, y).locked = false; }
 void Grid::delete_block(int x, int y) { set_block(x, y, BlockType::Empty); }
 
+const SDL_Surface* Grid::cell_picture(int x, int y) const {
+  const BlockType type = get_block(x, y);
+  if (type == BlockType::No) return nullptr;
+  // The arrow marks an empty cell below an If: the If's action row starts to its right.
+  const bool arrow = type == BlockType::Empty && get_block(x, y - 1) == BlockType::If;
+  return imgs.get_image(arrow ? BlockType::Arrow_right : type);
+}
+
 void Grid::draw(SDL_Surface& display, int offset_x, int offset_y, int scroll_x, int scroll_y, int max_x,
                 int max_y) const {
   // Drawing straight into the display through a clip rectangle cuts off what lies beyond the
@@ -44,10 +52,7 @@ void Grid::draw(SDL_Surface& display, int offset_x, int offset_y, int scroll_x, 
   };
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const BlockType type = get_block(x, y);
-      // The arrow marks an empty cell below an If: the If's action row starts to its right.
-      const bool arrow = type == BlockType::Empty && get_block(x, y - 1) == BlockType::If;
-      if (type != BlockType::No) draw_at_cell(imgs.get_image(arrow ? BlockType::Arrow_right : type), x, y);
+      draw_at_cell(cell_picture(x, y), x, y);
       if (block_at(x, y).locked)
         draw_at_cell(imgs.get_image(BlockType::Locked), x, y);
     }
@@ -58,6 +63,16 @@ void Grid::draw(SDL_Surface& display, int offset_x, int offset_y, int scroll_x, 
     draw_at_cell(imgs.get_image(BlockType::Selected), held.x, held.y);
   }
   SDL_SetClipRect(&display, &previous_clip);
+}
+
+void Grid::fill_uncovered(SDL_Surface& display, int offset_x, int offset_y, Colour colour) const {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const SDL_Surface* cell = cell_picture(x, y);
+      if (cell != nullptr && picture::copied_whole(*cell) && cell->w >= block_size && cell->h >= block_size) continue;
+      picture::fill(display, SDL_Rect{offset_x + x * block_size, offset_y + y * block_size, block_size, block_size}, colour);
+    }
+  }
 }
 
 }  // namespace dev_mode

@@ -47,6 +47,14 @@ struct Grid {
   // block. Everything is cut off at max_x x max_y pixels (the whole board when 0) from the offset.
   void draw(SDL_Surface& display, int offset_x = 0, int offset_y = 0, int scroll_x = 0, int scroll_y = 0,
             int max_x = 0, int max_y = 0) const;
+
+  // Fills, in colour, the cells of the whole board drawn at the offset that no opaque picture
+  // paints over (a cell left undrawn, or one whose picture lets the background through).
+  void fill_uncovered(SDL_Surface& display, int offset_x, int offset_y, Colour colour) const;
+
+ private:
+  // The picture a cell shows, none for a No cell.
+  const SDL_Surface* cell_picture(int x, int y) const;
 };
 
 }  // namespace dev_mode

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "base/actions.hpp"
 #include "base/location_helper.hpp"
 #include "platformer/camera.hpp"
 #include "platformer/level_file.hpp"
@@ -95,7 +96,7 @@ int last_level() {
 SceneEvent scene_event(const Player& frame_player, SDL_Keycode key) {
   if (!frame_player.alive) return SceneEvent::Bsod;
   if (frame_player.win) return SceneEvent::Next;
-  if (key == SDLK_TAB) return SceneEvent::Switch;
+  if (actions::pressed(key, Action::SwitchMode)) return SceneEvent::Switch;
   return SceneEvent::None;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/actions.hpp"
+
 namespace platformer {
 
 namespace {
@@ -13,13 +15,6 @@ constexpr std::int64_t spike_band_height = 36;
 constexpr std::int64_t coin_inset = 20;
 constexpr std::int64_t coin_side = 88;
 constexpr double still_speed = 0.1;  // slower than this, the slide stops dead
-
-// Keys by the label the keyboard layout gives them, so W is the key marked W on any layout.
-bool any_held(const Input& keys, std::initializer_list<SDL_Keycode> labels) {
-  for (SDL_Keycode label : labels)
-    if (keys.is_held(label)) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -51,15 +46,15 @@ void Player::update(const Input& keys, const ParamMap& param) {
   const auto run_factor = static_cast<double>(::run_factor(param));
   const auto jump_factor = static_cast<double>(::jump_factor(param));
 
-  if (any_held(keys, {SDLK_w, SDLK_UP, SDLK_SPACE}) && on_ground) {
+  if (actions::held(keys, Action::Jump) && on_ground) {
     sound(SoundEffect::JUMP, jump_volume);
     y_vel = -(JUMP * jump_factor);
   }
-  if (any_held(keys, {SDLK_a, SDLK_LEFT})) {
+  if (actions::held(keys, Action::RunLeft)) {
     x_vel -= SPEED * run_factor;
     ++move_counter;
   }
-  if (any_held(keys, {SDLK_d, SDLK_RIGHT})) {
+  if (actions::held(keys, Action::RunRight)) {
     x_vel += SPEED * run_factor;
     ++move_counter;
   }

@@ -1,5 +1,7 @@
 #include "screens/bsod.hpp"
 
+#include "base/actions.hpp"
+
 namespace bsod {
 
 PictureScreen initialize(int width, int height) { return PictureScreen("bluescreen_unknown.png", width, height); }
@@ -7,7 +9,7 @@ PictureScreen initialize(int width, int height) { return PictureScreen("bluescre
 SceneEvent update(PictureScreen& screen, SDL_Keycode key) {
   ++screen.ticker;
   // TAB is the way out of rules that kill the blob at every restart: straight to the board.
-  if (key == SDLK_TAB) return SceneEvent::Switch;
+  if (actions::pressed(key, Action::SwitchMode)) return SceneEvent::Switch;
   return screen.ticker > shown_updates || key != 0 ? SceneEvent::Exit : SceneEvent::None;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/actions.hpp"
 #include "base/cursor.hpp"
 #include "base/location_helper.hpp"
 
@@ -53,11 +54,11 @@ SceneEvent Slideshow::update(const Input& input, int window_width) {
   // A change starts only while the current slide rests; the right arrow wins when both apply.
   const int last = static_cast<int>(slides.size()) - 1;
   if (slides[slide_index].x == 0) {
-    if (input.is_held(SDLK_RIGHT) && slide_index < last) {
+    if (actions::held(input, Action::NextSlide) && slide_index < last) {
       last_slide_index = slide_index;
       ++slide_index;
       slides[slide_index].x = window_width;
-    } else if (input.is_held(SDLK_LEFT) && slide_index > 0) {
+    } else if (actions::held(input, Action::PreviousSlide) && slide_index > 0) {
       last_slide_index = slide_index;
       --slide_index;
       slides[slide_index].x = -window_width;

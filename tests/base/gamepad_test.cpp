@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/actions.hpp"
+
 #include <string>
 #include <vector>
 
@@ -21,22 +23,45 @@ PadState tilting(SDL_GameControllerAxis axis, Sint16 value) {
   return pad;
 }
 
+using Actions = std::vector<Action>;
+
 struct MappingCase {
   const char* what;
   PadUse use;
   PadState now;
   Keys presses;
-  Keys held;
+  Actions held;  // of the actions the scenes of that use read held
 };
+
+// What the scenes of each use read held: the game runs and jumps, the help pages turn, the
+// board goes on undoing.
+Actions read_held_in(PadUse use) {
+  switch (use) {
+    case PadUse::Run: return {Action::RunLeft, Action::RunRight, Action::Jump};
+    case PadUse::Pointer: return {Action::PreviousSlide, Action::NextSlide};
+    case PadUse::Board: return {Action::Undo};
+    case PadUse::AnyKey: return {};
+  }
+  return {};
+}
+
+Actions held_with(const PadState& pad, PadUse use) {
+  Input input;
+  input.pad = pad;
+  Actions held;
+  for (Action action : read_held_in(use))
+    if (actions::held(input, action)) held.push_back(action);
+  return held;
+}
 
 void PrintTo(const MappingCase& c, std::ostream* out) { *out << c.what; }
 
 const MappingCase mapping_cases[] = {
     // The platform game: run and jump are held, like the keys.
-    {"game: D-pad left runs left", PadUse::Run, pressing({SDL_CONTROLLER_BUTTON_DPAD_LEFT}), {}, {SDLK_LEFT}},
-    {"game: stick right runs right", PadUse::Run, tilting(SDL_CONTROLLER_AXIS_LEFTX, 20000), {}, {SDLK_RIGHT}},
+    {"game: D-pad left runs left", PadUse::Run, pressing({SDL_CONTROLLER_BUTTON_DPAD_LEFT}), {}, {Action::RunLeft}},
+    {"game: stick right runs right", PadUse::Run, tilting(SDL_CONTROLLER_AXIS_LEFTX, 20000), {}, {Action::RunRight}},
     {"game: a slight tilt does nothing", PadUse::Run, tilting(SDL_CONTROLLER_AXIS_LEFTX, -9000), {}, {}},
-    {"game: A jumps", PadUse::Run, pressing({SDL_CONTROLLER_BUTTON_A}), {}, {SDLK_SPACE}},
+    {"game: A jumps", PadUse::Run, pressing({SDL_CONTROLLER_BUTTON_A}), {}, {Action::Jump}},
     {"game: Back is TAB", PadUse::Run, pressing({SDL_CONTROLLER_BUTTON_BACK}), {SDLK_TAB}, {}},
     {"game: Start is ESC", PadUse::Run, pressing({SDL_CONTROLLER_BUTTON_START}), {SDLK_ESCAPE}, {}},
     // Developer mode: presses, like its keys.
@@ -51,7 +76,7 @@ const MappingCase mapping_cases[] = {
     {"board: left shoulder is Space", PadUse::Board, pressing({SDL_CONTROLLER_BUTTON_LEFTSHOULDER}), {SDLK_SPACE}, {}},
     {"board: right shoulder is E", PadUse::Board, pressing({SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}), {SDLK_e}, {}},
     {"board: left trigger is Backspace, held while pulled", PadUse::Board, tilting(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767),
-     {SDLK_BACKSPACE}, {SDLK_BACKSPACE}},
+     {SDLK_BACKSPACE}, {Action::Undo}},
     {"board: right stick click is R", PadUse::Board, pressing({SDL_CONTROLLER_BUTTON_RIGHTSTICK}), {SDLK_r}, {}},
     {"board: right trigger is H", PadUse::Board, tilting(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), {SDLK_h}, {}},
     {"board: Back is TAB", PadUse::Board, pressing({SDL_CONTROLLER_BUTTON_BACK}), {SDLK_TAB}, {}},
@@ -61,7 +86,7 @@ const MappingCase mapping_cases[] = {
     {"crash screen: Back is TAB", PadUse::AnyKey, pressing({SDL_CONTROLLER_BUTTON_BACK}), {SDLK_TAB}, {}},
     // The menu and help: the D-pad turns the help pages like the arrow keys.
     {"help: D-pad right is the held right arrow", PadUse::Pointer, pressing({SDL_CONTROLLER_BUTTON_DPAD_RIGHT}), {},
-     {SDLK_RIGHT}},
+     {Action::NextSlide}},
 };
 
 class PadMapping : public testing::TestWithParam<MappingCase> {};
@@ -70,11 +95,10 @@ TEST_P(PadMapping, ActsAsTheKeyboardWould) {
   const MappingCase& c = GetParam();
   const PadMeaning first = gamepad::meaning(PadState{}, c.now, c.use);
   EXPECT_EQ(first.presses, c.presses);
-  EXPECT_EQ(first.held, c.held);
-  // Still held in the next frame: held keys stay, presses are not repeated.
+  EXPECT_EQ(held_with(c.now, c.use), c.held);
+  // Still held in the next frame: held actions stay, presses are not repeated.
   const PadMeaning second = gamepad::meaning(c.now, c.now, c.use);
   EXPECT_TRUE(second.presses.empty());
-  EXPECT_EQ(second.held, c.held);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gamepad, PadMapping, testing::ValuesIn(mapping_cases));

@@ -252,6 +252,29 @@ TEST(Picture, AnOpaquePictureCopiedGivesTheBlendedPixels) {
   }
 }
 
+// Every alpha from 0 to 255 in groups that are all clear, all opaque or mixed, over a target
+// with every alpha too; drawn at places that clip it on each side and leave odd widths.
+TEST(Picture, BlendingGivesSdlsOwnBlendedPixels) {
+  Picture source = picture::blank(37, 23);
+  for (int y = 0; y < source->h; ++y)
+    for (int x = 0; x < source->w; ++x) {
+      const int i = y * source->w + x;
+      const Uint8 alpha = y < 4 ? 0 : y < 8 ? 255 : static_cast<Uint8>(i * 7);
+      put(*source, x, y, SDL_Color{static_cast<Uint8>(i * 13), static_cast<Uint8>(i * 29 + 5), static_cast<Uint8>(i ^ 0x5A), alpha});
+    }
+  picture::settle_blending(*source);
+  for (const SDL_Point at : {SDL_Point{0, 0}, SDL_Point{3, 1}, SDL_Point{-5, -2}, SDL_Point{20, 15}, SDL_Point{-36, 0}}) {
+    Picture fast = picture::blank(41, 29);
+    for (int y = 0; y < fast->h; ++y)
+      for (int x = 0; x < fast->w; ++x)
+        put(*fast, x, y, SDL_Color{static_cast<Uint8>(x * 31), static_cast<Uint8>(y * 17), static_cast<Uint8>(x + y), static_cast<Uint8>(x * y * 3)});
+    Picture by_sdl = picture::copy_of(*fast);
+    picture::draw(*fast, *source, at.x, at.y);
+    reference::draw_blended(*by_sdl, *source, at.x, at.y);
+    EXPECT_TRUE(reference::same_pixels(*by_sdl, *fast)) << "at " << at.x << "," << at.y;
+  }
+}
+
 TEST(Picture, ARowOfPicturesIsDrawnAsEachInTurnWouldBe) {
   Picture half_clear = opaque_noise(8, 6);
   for (int x = 0; x < 8; ++x) put(*half_clear, x, 2, SDL_Color{9, 9, 9, 100});
@@ -278,9 +301,14 @@ TEST(Picture, StretchPicksThePixelsSdlsOwnStretchPicks) {
     SDL_Rect place;
     int target_w, target_h;
   };
-  // Full screen at 1920 x 1080 and at 1366 x 768 with bars, shrunk, odd sizes, the same size.
-  for (const Case& c : {Case{160, 90, {0, 0, 192, 108}, 192, 108}, Case{160, 90, {0, 2, 137, 77}, 137, 80},
-                        Case{160, 90, {3, 0, 80, 45}, 90, 45}, Case{13, 7, {1, 1, 31, 19}, 33, 21},
+  // The frame in full screen at 1920 x 1080 (every five pixels widened to six), at 1366 x 768
+  // with bars and in a window shrunk to 1552 x 873 (runs of pixels copied whole); small
+  // pictures the same ways and at odd sizes, the same size, twice and a fifth of the size.
+  for (const Case& c : {Case{1600, 900, {0, 0, 1920, 1080}, 1920, 1080}, Case{1600, 900, {0, 0, 1552, 873}, 1552, 873},
+                        Case{1600, 900, {0, 0, 1365, 768}, 1366, 768}, Case{160, 90, {0, 0, 192, 108}, 192, 108},
+                        Case{160, 90, {0, 2, 137, 77}, 137, 80}, Case{160, 90, {3, 0, 80, 45}, 90, 45},
+                        Case{160, 90, {0, 0, 155, 87}, 155, 87}, Case{160, 90, {0, 0, 320, 180}, 320, 180},
+                        Case{160, 90, {0, 0, 32, 18}, 32, 18}, Case{13, 7, {1, 1, 31, 19}, 33, 21},
                         Case{13, 7, {0, 0, 13, 7}, 13, 7}}) {
     const Picture source = opaque_noise(c.source_w, c.source_h);
     SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);

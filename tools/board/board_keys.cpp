@@ -1,40 +1,47 @@
 #include "board_keys.hpp"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <ostream>
+#include <string>
 #include <utility>
 
+#include "base/actions.hpp"
 #include "base/excerpt.hpp"
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, SDL_Keycode>, 15> key_names = {{
-    {"W", SDLK_w},
-    {"A", SDLK_a},
-    {"S", SDLK_s},
-    {"D", SDLK_d},
-    {"E", SDLK_e},
-    {"Up", SDLK_UP},
-    {"Down", SDLK_DOWN},
-    {"Left", SDLK_LEFT},
-    {"Right", SDLK_RIGHT},
-    {"Space", SDLK_SPACE},
-    {"Backspace", SDLK_BACKSPACE},
-    {"Tab", SDLK_TAB},
-    {"R", SDLK_r},
-    {"H", SDLK_h},
-    {"Q", SDLK_q},
-}};
+// A key the board does not map: it only resets the avatar's idle count.
+constexpr SDL_Keycode unmapped_key = SDLK_q;
+
+// The keys of developer mode, by the names SDL gives them ("W", "Up", "Space"): every key of
+// an action the board reads from its key code, in the actions table's order, then the unmapped Q.
+const std::vector<std::pair<std::string, SDL_Keycode>>& key_names() {
+  static const std::vector<std::pair<std::string, SDL_Keycode>> names = [] {
+    std::vector<std::pair<std::string, SDL_Keycode>> found;
+    for (const ActionBinding& row : actions::table()) {
+      if (!row.is_pressed_in(PadUse::Board)) continue;
+      if (row.action == Action::BackToMenu) continue;  // ESC leaves the board for the menu, in the game only
+      for (SDL_Keycode key : row.keys) found.emplace_back(SDL_GetKeyName(key), key);
+    }
+    found.emplace_back(SDL_GetKeyName(unmapped_key), unmapped_key);
+    return found;
+  }();
+  return names;
+}
+
+std::string names_in_a_row() {
+  std::string text;
+  for (const auto& [name, key] : key_names()) text += (text.empty() ? "" : " ") + name;
+  return text;
+}
 
 // A minute of holding is far beyond any use; the bound keeps a typo from running for ever.
 constexpr int most_held_frames = 3600;
 
 SDL_Keycode key_named(std::string_view name) {
-  const auto* found = std::find_if(key_names.begin(), key_names.end(), [&](const auto& entry) { return entry.first == name; });
-  if (found == key_names.end())
-    throw BadKeyName("unknown key \"" + excerpt(name) + "\"; keys are W A S D E Up Down Left Right Space Backspace Tab R H Q");
+  const auto found = std::ranges::find(key_names(), name, [](const auto& entry) { return std::string_view(entry.first); });
+  if (found == key_names().end()) throw BadKeyName("unknown key \"" + excerpt(name) + "\"; keys are " + names_in_a_row());
   return found->second;
 }
 
@@ -65,9 +72,9 @@ std::vector<KeyPress> parse_key_list(std::string_view list) {
 }
 
 std::string key_name(SDL_Keycode key) {
-  const auto* found = std::find_if(key_names.begin(), key_names.end(), [&](const auto& entry) { return entry.second == key; });
-  if (found == key_names.end()) throw BadKeyName("no name for key code " + std::to_string(key));
-  return std::string(found->first);
+  const auto found = std::ranges::find(key_names(), key, [](const auto& entry) { return entry.second; });
+  if (found == key_names().end()) throw BadKeyName("no name for key code " + std::to_string(key));
+  return found->first;
 }
 
 std::string key_list_text(const std::vector<SDL_Keycode>& keys) {

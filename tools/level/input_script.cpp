@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/actions.hpp"
 #include "base/excerpt.hpp"
 #include "base/file_reader.hpp"
 #include "platformer/world_rect.hpp"
@@ -103,8 +104,8 @@ std::string to_text(const std::vector<KeyRun>& runs) {
 
 Input as_input(const HeldKeys& keys) {
   Input input;
-  input.hold(SDLK_LEFT, keys.left);
-  input.hold(SDLK_RIGHT, keys.right);
-  input.hold(SDLK_UP, keys.jump);
+  input.hold(actions::key_of(Action::RunLeft), keys.left);
+  input.hold(actions::key_of(Action::RunRight), keys.right);
+  input.hold(actions::key_of(Action::Jump), keys.jump);
   return input;
 }

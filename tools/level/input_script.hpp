@@ -63,5 +63,6 @@ class InputScript {
 // The script's text: one line per run, "KEYS*N" when a run lasts more than one frame.
 std::string to_text(const std::vector<KeyRun>& runs);
 
-// The keyboard state the blob reads: Left, Right and Up arrows for L, R and J.
+// The keyboard state the blob reads: the own keys of running left and right and of jumping
+// (the Left, Right and Up arrows) for L, R and J.
 Input as_input(const HeldKeys& keys);

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "app/game.hpp"
+#include "base/actions.hpp"
 #include "base/file_reader.hpp"
 #include "base/run_guarded.hpp"
 #include "input_script.hpp"
@@ -111,11 +112,32 @@ std::optional<InputScript> winning_inputs(int level) {
   }
 }
 
-constexpr std::array board_keys = {SDLK_w,    SDLK_a,     SDLK_s,     SDLK_d,     SDLK_e,        SDLK_UP,
-                                   SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_SPACE, SDLK_BACKSPACE};
-// Every key the game knows and a few it does not.
-constexpr std::array any_keys = {SDLK_TAB, SDLK_SPACE, SDLK_e, SDLK_w, SDLK_a,    SDLK_s,     SDLK_d,
-                                 SDLK_UP,  SDLK_DOWN,  SDLK_LEFT, SDLK_RIGHT, SDLK_q, SDLK_RETURN, SDLK_1};
+// The keys of the actions table's rows that keep takes, in its order, each once.
+template <typename Keep>
+std::vector<SDL_Keycode> table_keys(Keep keep) {
+  std::vector<SDL_Keycode> keys;
+  for (const ActionBinding& row : actions::table())
+    if (keep(row))
+      for (SDL_Keycode key : row.keys)
+        if (std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
+  return keys;
+}
+
+// Leaving for the menu, full screen and mute are the main loop's: the soak presses none of them.
+bool main_loop_action(const ActionBinding& row) {
+  return row.action == Action::BackToMenu || row.action == Action::FullScreen || row.action == Action::Mute;
+}
+
+// The board's presses; TAB is pressed apart, more rarely.
+const std::vector<SDL_Keycode> board_keys = table_keys([](const ActionBinding& row) {
+  return row.is_pressed_in(PadUse::Board) && row.action != Action::SwitchMode && !main_loop_action(row);
+});
+// Every key the scenes know and a few they do not.
+const std::vector<SDL_Keycode> any_keys = [] {
+  std::vector<SDL_Keycode> keys = table_keys([](const ActionBinding& row) { return !main_loop_action(row); });
+  keys.insert(keys.end(), {SDLK_q, SDLK_RETURN, SDLK_1});
+  return keys;
+}();
 
 class RandomPlayer {
  public:
@@ -145,28 +167,28 @@ class RandomPlayer {
     }
     switch (loop.scene) {
       case Scene::GAME:
-        if (chance(1.0 / 800)) press(SDLK_TAB);
+        if (chance(1.0 / 800)) press(actions::key_of(Action::SwitchMode));
         // Random running seldom finds a spike, so the soak strikes the blob down itself now
         // and then: the crash screen and the restart then take their own course.
         if (chance(1.0 / 30)) loop.scenes.game.player.alive = false;
         break;
       case Scene::DEV:
         if (chance(1.0 / 3)) press(pick(board_keys));
-        if (chance(1.0 / 200)) press(SDLK_TAB);
+        if (chance(1.0 / 200)) press(actions::key_of(Action::SwitchMode));
         break;
       case Scene::BSOD:
       case Scene::ENDING:
         if (chance(1.0 / 20)) press(pick(any_keys));
         break;
       case Scene::HELPER:
-        if (chance(1.0 / 150)) press(SDLK_ESCAPE);  // besides the X, which is small
+        if (chance(1.0 / 150)) press(actions::key_of(Action::BackToMenu));  // besides the X, which is small
         break;
       case Scene::MAIN_MENU:
         break;
     }
-    if (chance(1.0 / 3000)) press(SDLK_ESCAPE);
-    if (chance(1.0 / 2000)) press(SDLK_F11);
-    if (chance(1.0 / 2000)) press(SDLK_m);
+    if (chance(1.0 / 3000)) press(actions::key_of(Action::BackToMenu));
+    if (chance(1.0 / 2000)) press(actions::key_of(Action::FullScreen));
+    if (chance(1.0 / 2000)) press(actions::key_of(Action::Mute));
   }
 
   // A door was touched: a campaign played by the scripts mostly carries on into the next level.
@@ -193,9 +215,9 @@ class RandomPlayer {
   // Mostly onwards, sometimes back, often jumping, each by one of its keys.
   void pick_held_keys() {
     held_.clear();
-    if (chance(0.25)) held_.push_back(chance(0.5) ? SDLK_a : SDLK_LEFT);
-    if (chance(0.6)) held_.push_back(chance(0.5) ? SDLK_d : SDLK_RIGHT);
-    if (chance(0.4)) held_.push_back(pick(std::array{SDLK_w, SDLK_UP, SDLK_SPACE}));
+    if (chance(0.25)) held_.push_back(pick(actions::binding(Action::RunLeft).keys));
+    if (chance(0.6)) held_.push_back(pick(actions::binding(Action::RunRight).keys));
+    if (chance(0.4)) held_.push_back(pick(actions::binding(Action::Jump).keys));
   }
 
   void pick_mouse() {
