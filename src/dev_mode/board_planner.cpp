@@ -60,6 +60,13 @@ std::uint64_t get_bits(const std::uint64_t* words, std::size_t bit, int width) {
   return value & ((std::uint64_t{1} << width) - 1);
 }
 
+// Most states are one word: a plain loop beats a call to compare memory.
+bool same_words(const std::uint64_t* a, const std::uint64_t* b, std::size_t words) {
+  for (std::size_t i = 0; i < words; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 int manhattan(int a, int b, int width) { return std::abs(a % width - b % width) + std::abs(a / width - b / width); }
 
 // A board and avatar packed into a few words: the cell of every movable block, those of one
@@ -133,9 +140,14 @@ class StateCoder {
         ++cell;
       }
     }
-    put_bits(out, board_bits_, static_cast<std::uint64_t>(player.y * width_ + player.x), cell_bits);
-    const auto side = static_cast<std::uint64_t>(std::ranges::find(sides, player.select_dir) - sides.begin());
-    put_bits(out, board_bits_ + cell_bits, side | (player.selected ? 4U : 0U), 3);
+    put_avatar(player, out);
+  }
+
+  // The same board with the avatar as it stands now.
+  void encode_avatar(const std::uint64_t* board, const DevPlayer& player, std::uint64_t* out) const {
+    std::copy_n(board, words_, out);
+    for (std::size_t bit = board_bits_; bit < board_bits_ + cell_bits + 3; ++bit) out[bit / 64] &= ~(std::uint64_t{1} << (bit % 64));
+    put_avatar(player, out);
   }
 
   // Lays the state on a board that holds these blocks; laid keeps the cells with blocks on
@@ -155,6 +167,12 @@ class StateCoder {
     const std::uint64_t hold = get_bits(in, board_bits_ + cell_bits, 3);
     player.select_dir = sides[hold & 3];
     player.selected = (hold & 4) != 0;
+  }
+
+  void put_avatar(const DevPlayer& player, std::uint64_t* out) const {
+    put_bits(out, board_bits_, static_cast<std::uint64_t>(player.y * width_ + player.x), cell_bits);
+    const auto side = static_cast<std::uint64_t>(std::ranges::find(sides, player.select_dir) - sides.begin());
+    put_bits(out, board_bits_ + cell_bits, side | (player.selected ? 4U : 0U), 3);
   }
 
   int cell_of(const std::uint64_t* state, int piece) const {
@@ -243,7 +261,7 @@ class StateTable {
   std::size_t find_slot(const std::uint64_t* state) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash(state) & mask;; slot = (slot + 1) & mask)
-      if (slots_[slot] == none || std::equal(state, state + words_, this->state(slots_[slot]))) return slot;
+      if (slots_[slot] == none || same_words(state, this->state(slots_[slot]), words_)) return slot;
   }
 
   void grow() {
@@ -635,9 +653,16 @@ class BoardPlanner::Search {
         return;
       }
       if (!laid_is_parent) coder_.decode(parent_.data(), board_.grid, board_.player, laid_);
+      const Cell stood{board_.player.x, board_.player.y};
       board_.handle_key(plan_keys[key], silent_);
-      coder_.encode(board_.grid, board_.player, child_.data());
-      laid_is_parent = child_ == parent_;
+      // A press that leaves the avatar where it stood moved no block (a push and a drag both
+      // take the avatar along): only what it holds can have changed, and the board need not be
+      // read again.
+      if (Cell{board_.player.x, board_.player.y} == stood)
+        coder_.encode_avatar(parent_.data(), board_.player, child_.data());
+      else
+        coder_.encode(board_.grid, board_.player, child_.data());
+      laid_is_parent = same_words(child_.data(), parent_.data(), coder_.words());
       if (laid_is_parent) continue;
       const bool board_changed = !coder_.same_board(parent_.data(), child_.data());
       if (board_changed) note_laid();

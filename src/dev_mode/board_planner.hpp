@@ -39,7 +39,7 @@ struct PlanLimits {
 };
 
 // What the hint in the game may spend: a plan within about a tenth of a second of search.
-inline constexpr PlanLimits hint_limits{.proof_states = 20'000, .states = 400'000, .shortening_states = 60'000};
+inline constexpr PlanLimits hint_limits{.proof_states = 10'000, .states = 150'000, .shortening_states = 30'000};
 
 struct Plan {
   std::vector<SDL_Keycode> keys;  // R first when it starts over from the starting puzzle
