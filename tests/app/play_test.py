@@ -301,6 +301,8 @@ def play(build, workdir):
         expect((beside == DEV_BACKGROUND).all(axis=1).mean() > 0.97,
                "developer mode's background is not (44, 47, 63) around the board")
         passed("TAB opens developer mode")
+        board_area = (BOARD_LEFT, art.dev_badge.height + 20, board_right, board_bottom)
+        starting_board = shot.crop(board_area)
 
         # The key sequence builds Jump = 2; E prints the same report as the board tool.
         expected = subprocess.run([str(board_tool), "--keys", ",".join(JUMP_TWO_KEYS)], capture_output=True,
@@ -318,6 +320,28 @@ def play(build, workdir):
         expect(game.stdout_lines()[printed_before:] == report,
                f"E printed {game.stdout_lines()[printed_before:]}, the board tool {report}")
         passed("the keys build Jump = 2 and E prints its report")
+
+        # R lays the starting puzzle again and Backspace takes that back; Backspace held down
+        # goes on undoing, back to the starting puzzle. Then the same keys build Jump = 2 again.
+        def board_is(board):
+            return lambda shot: match_fraction(shot.crop(board_area), board) > 0.99
+        built_board = game.shot().crop(board_area)
+        expect(match_fraction(built_board, starting_board) < 0.97, "the board with Jump = 2 looks like the starting puzzle")
+        game.key("r")
+        game.wait_until(board_is(starting_board), 5, "R does not lay the starting puzzle again")
+        passed("R lays the starting puzzle again")
+        game.key("BackSpace")
+        game.wait_until(board_is(built_board), 5, "Backspace does not take the reset back")
+        passed("Backspace takes the reset back")
+        session.xdotool("keydown", "BackSpace")
+        try:
+            game.wait_until(board_is(starting_board), 15, "Backspace held down does not go back to the starting puzzle")
+        finally:
+            session.xdotool("keyup", "BackSpace")
+        passed(f"Backspace held down takes back all {len(JUMP_TWO_KEYS)} presses")
+        for key in JUMP_TWO_KEYS:
+            session.press(XDOTOOL_KEY[key], hold=0.05, gap=0.25)
+        game.wait_until(board_is(built_board), 5, "the keys do not build Jump = 2 again")
 
         game.key("Tab")
         game.wait_until(art.is_game, 5, "TAB does not return to the game")
