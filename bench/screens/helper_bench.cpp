@@ -15,6 +15,7 @@ helper::Pictures plain_pictures() {
 }
 
 void help_frame(benchmark::State& state, bool changing) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);  // headless, whatever the desktop
   MediaLibraries media;
   Font font = fonts::open_font("Arialblack", 46);
   helper::Slideshow show{plain_pictures(), *font, 1600, 900};

@@ -16,6 +16,8 @@
 #include "base/media.hpp"
 #include "base/music.hpp"
 #include "base/picture.hpp"
+#include "base/standard_output.hpp"
+#include "base/termination.hpp"
 #include "platformer/grid.hpp"
 
 namespace {
@@ -39,12 +41,15 @@ void seed_decorations_from_environment() {
 }  // namespace
 
 int run_game(std::ostream& report, const GameHooks& hooks, int first_level) {
+  // The evaluation report may go to a reader that has gone: the game plays on without it.
+  standard_output::ignore_broken_pipes();
+  termination::install();
   seed_decorations_from_environment();
   MediaLibraries media;
   StartupAssets assets = load_startup_assets();
   music::change(Track::Menu, music::menu_volume);
   Display display("hotfix");
-  display.set_icon(*picture::load_png(location_helper::asset_path({"Textures", "Misc", "icon.png"})));
+  display.set_icon(*picture::load_png(location_helper::asset_path({"Textures", "Misc", "icon.png"}), picture::icon_slot));
   const int width = display.frame().w;
   const int height = display.frame().h;
   Scenes scenes(std::move(assets), report, width, height, first_level);
@@ -52,6 +57,7 @@ int run_game(std::ostream& report, const GameHooks& hooks, int first_level) {
   loop.toggle_fullscreen = [&display] { display.toggle_fullscreen(); };
   loop.move_pointer = [&display](int x, int y) { display.move_pointer(x, y); };
   loop.input = display.snapshot();
+  termination::started();
   FrameClock clock;
   while (loop.run) {
     if (hooks.before_frame) hooks.before_frame(loop);

@@ -52,6 +52,8 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
         cursor::set(CursorShape::Arrow);
         music::change(Track::Platformer, music::platformer_volume);
         scene = Scene::GAME;
+        if (level_waits_for_play) scenes.game.enter_level();
+        level_waits_for_play = false;
       } else if (event == SceneEvent::Help) {
         scene = Scene::HELPER;
       } else if (event == SceneEvent::Quit) {
@@ -97,8 +99,7 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
 
 void MainLoop::open_developer_mode() {
   music::change(Track::Developer, music::developer_volume);
-  // The levels do not say yet which maps they need: the hint has nothing to plan for.
-  scenes.dev.set_hint_goal({}, param);
+  scenes.dev.set_hint_goal(scenes.game.teaching.needed_maps, param);
   scene = Scene::DEV;
 }
 
@@ -106,11 +107,13 @@ void MainLoop::next_level() {
   ++scenes.game.level;
   if (platformer::level_exists(scenes.game.level)) {
     scenes.game.initialize(width, height);
+    scenes.game.enter_level();
     return;
   }
   // The last level is done: the closing screen, then the menu, where Start begins again at level 1.
   scenes.game.level = platformer::first_level;
   scenes.game.initialize(width, height);
+  level_waits_for_play = true;
   music::change(Track::Menu, music::menu_volume);
   scenes.closing.ticker = 0;
   scene = Scene::ENDING;

@@ -47,6 +47,8 @@ class MainLoop {
 
  private:
   PadState previous_pad;
+  // The level loaded last has not been entered yet: the next Start enters it, with its card.
+  bool level_waits_for_play = true;
   void act_on(Scene from, SceneEvent event);
   void next_level();
   // Developer mode with its music, its hint aimed at what the level needs.

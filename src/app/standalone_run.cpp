@@ -8,8 +8,10 @@
 #include "base/display.hpp"
 #include "base/media.hpp"
 #include "base/run_guarded.hpp"
+#include "base/termination.hpp"
 
 int run_one_scene(const std::string& title, const std::function<StandaloneScene(Scenes&)>& choose) {
+  termination::install();
   return run_guarded([&] {
     MediaLibraries media;
     StartupAssets assets = load_startup_assets();

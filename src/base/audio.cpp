@@ -8,6 +8,7 @@
 
 #include "base/fatal_error.hpp"
 #include "base/file_reader.hpp"
+#include "base/sound_limits.hpp"
 
 namespace audio {
 namespace {
@@ -41,6 +42,14 @@ bool try_open_mixer() {
     return false;
   }
   return true;
+}
+
+// What one second of sound takes once decoded for the mixer.
+sound_limits::MixerOutput mixer_output() {
+  int rate = MIX_DEFAULT_FREQUENCY, channels = 2;
+  Uint16 format = MIX_DEFAULT_FORMAT;
+  Mix_QuerySpec(&rate, &format, &channels);
+  return {rate, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8)};
 }
 
 }  // namespace
@@ -86,6 +95,7 @@ int mixer_volume(double volume) { return static_cast<int>(std::lround(volume * M
 
 Sound load_sound(const std::filesystem::path& path) {
   const std::string bytes = file_reader::read_file(path, largest_sound_file, "a sound effect");
+  sound_limits::check_effect(path, bytes, mixer_output());
   Mix_Chunk* chunk = Mix_LoadWAV_RW(memory_source(bytes), 1);
   if (chunk == nullptr) throw FatalError("cannot decode sound " + path.string() + ": " + Mix_GetError());
   return Sound{std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk)};
@@ -99,6 +109,7 @@ void play(Sound& sound, double volume) {
 
 void change_music(const std::filesystem::path& path, double volume) {
   std::string bytes = file_reader::read_file(path, largest_music_file, "a music track");
+  sound_limits::check_music(path, std::string_view(bytes).substr(0, sound_limits::music_header_bytes), bytes.size());
   Mix_HaltMusic();
   current_stream.reset();
   current_stream_bytes = std::move(bytes);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/fatal_error.hpp"
+#include "base/termination.hpp"
 
 namespace {
 
@@ -246,19 +247,25 @@ void Display::toggle_fullscreen() {
 std::vector<InputEvent> Display::take_events() {
   std::vector<InputEvent> events;
   SDL_Event event;
+  // SIGTERM or SIGINT: the game ends as when its window is closed.
+  if (termination::requested() != 0) events.push_back({InputEvent::Kind::Quit, 0, false});
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_QUIT) {
       events.push_back({InputEvent::Kind::Quit, 0, false});
     } else if (event.type == SDL_KEYDOWN) {
       events.push_back({InputEvent::Kind::KeyDown, event.key.keysym.sym, event.key.repeat != 0});
+    } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+      if (event.button.button == SDL_BUTTON_LEFT) left_button_pressed_ = true;
     } else {
+      if (event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button < SDL_CONTROLLER_BUTTON_MAX)
+        pad_buttons_pressed_.set(event.cbutton.button);
       gamepads_.handle(event);
     }
   }
   return events;
 }
 
-Input Display::snapshot() const {
+Input Display::snapshot() {
   Input input;
   int key_count = 0;
   const Uint8* keys = SDL_GetKeyboardState(&key_count);
@@ -278,8 +285,11 @@ Input Display::snapshot() const {
   // Floor, not truncation: a point in the bar left of or above the picture stays outside it.
   input.mouse_x = static_cast<int>(std::floor(frame_x));
   input.mouse_y = static_cast<int>(std::floor(frame_y));
-  input.left_button = (buttons & SDL_BUTTON_LMASK) != 0;
+  input.left_button = (buttons & SDL_BUTTON_LMASK) != 0 || left_button_pressed_;
   input.pad = gamepads_.state();
+  input.pad.buttons |= pad_buttons_pressed_;
+  left_button_pressed_ = false;
+  pad_buttons_pressed_.reset();
   return input;
 }
 

@@ -13,6 +13,7 @@
 // forces it ("software": SDL's software renderer on the window's surface).
 #include <SDL.h>
 
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -72,9 +73,11 @@ class Display {
   // "window surface".
   std::string presenter() const;
 
-  // Every pending event, in order; then the snapshot of held keys and mouse, as of now.
+  // Every pending event, in order; then the snapshot of held keys and mouse, as of now. A left
+  // mouse button or pad button pressed among the events taken since the last snapshot reads as
+  // held in it, even when it was let go before: a tap within one frame is not lost.
   std::vector<InputEvent> take_events();
-  Input snapshot() const;
+  Input snapshot();
 
   // The pointer put at a point of the frame, where the window shows it.
   void move_pointer(int frame_x, int frame_y);
@@ -98,5 +101,8 @@ class Display {
   Picture frame_as_screen_;
   bool fullscreen_ = false;
   Gamepads gamepads_;
+  // Pressed among the events since the last snapshot.
+  bool left_button_pressed_ = false;
+  std::bitset<SDL_CONTROLLER_BUTTON_MAX> pad_buttons_pressed_;
   WindowSize windowed_size_;  // the size the window comes back to from full screen
 };

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/termination.hpp"
+
 namespace file_reader {
 namespace {
 
@@ -34,6 +36,10 @@ std::string not_a_file_reason(mode_t mode) {
   return "it is not a regular file";
 }
 
+// The system's own words for ELOOP, "too many levels of symbolic links", hide that the links
+// lead back to themselves.
+constexpr const char* loop_reason = "it is a loop of symbolic links";
+
 std::string too_large_reason(std::size_t limit, std::string_view kind) {
   return "it is larger than " + size_text(limit) + ", the most " + std::string(kind) + " may hold";
 }
@@ -51,10 +57,12 @@ std::string size_text(std::size_t bytes) {
 }
 
 std::string read_file(const std::filesystem::path& path, std::size_t limit, std::string_view kind) {
+  // The moment between two loads where a game asked to end during start-up stops.
+  termination::stop_if_requested();
   // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer; the
   // type check below then refuses it.
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file.get() < 0) throw ReadError(path, std::strerror(errno));
+  if (file.get() < 0) throw ReadError(path, errno == ELOOP ? loop_reason : std::strerror(errno));
   struct stat status {};
   if (::fstat(file.get(), &status) != 0) throw ReadError(path, std::strerror(errno));
   if (!S_ISREG(status.st_mode)) throw ReadError(path, not_a_file_reason(status.st_mode));
@@ -79,6 +87,25 @@ std::string read_file(const std::filesystem::path& path, std::size_t limit, std:
   if (filled > limit) throw ReadError(path, too_large_reason(limit, kind));
   text.resize(filled);
   return text;
+}
+
+std::vector<std::string_view> text_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+int line_with_nul_byte(std::string_view text) {
+  const std::size_t nul = text.find('\0');
+  if (nul == std::string_view::npos) return 0;
+  return static_cast<int>(text_lines(text.substr(0, nul + 1)).size());
 }
 
 std::string_view without_byte_order_mark(std::string_view text) {

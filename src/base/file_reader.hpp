@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/fatal_error.hpp"
 
@@ -24,6 +25,15 @@ std::string read_file(const std::filesystem::path& path, std::size_t limit, std:
 
 // A text file's words without the invisible UTF-8 byte-order mark some editors put first.
 std::string_view without_byte_order_mark(std::string_view text);
+
+// A text file's lines, whatever its line ends: "\n", "\r\n" or a lone "\r" (old Mac
+// editors) each end one, so lines are counted as an editor shows them. No empty line follows
+// a last line end.
+std::vector<std::string_view> text_lines(std::string_view text);
+
+// The number (from 1) of the first line holding a NUL byte, 0 when none does: a text file
+// holds none, and a message quoting the line would be cut at it.
+int line_with_nul_byte(std::string_view text);
 
 // "1 MiB", "64 KiB", "100 bytes": the limits as messages show them.
 std::string size_text(std::size_t bytes);

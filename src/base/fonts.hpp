@@ -21,6 +21,8 @@ using Font = std::unique_ptr<TTF_Font, FontDeleter>;
 
 namespace fonts {
 
+// The family the game writes in: the status line, the hints, the rules panel, the notices.
+inline constexpr std::string_view game_family = "Arial Black";
 inline constexpr std::string_view stand_in_family = "Lato";
 
 // Lower-cased letters and digits of a family name: "Arial Black" -> "arialblack".

@@ -21,6 +21,13 @@ bool holds_asset_tree(const fs::path& dir) {
                      [&](const char* folder) { return fs::is_directory(dir / folder, ignored); });
 }
 
+// Links that lead back to themselves: there is something, but nothing it leads to.
+bool is_loop(const fs::path& path) {
+  std::error_code error;
+  static_cast<void>(fs::status(path, error));
+  return error == std::errc::too_many_symbolic_link_levels;
+}
+
 // A folder that CMake configured: the binary was built there and never installed.
 bool inside_build_folder(const fs::path& start) {
   for (fs::path dir = start; !dir.empty(); dir = dir.parent_path()) {
@@ -48,10 +55,15 @@ fs::path find_root_from(const fs::path& executable_dir, const fs::path& build_ch
   std::error_code ignored;
   // An installed copy uses its own data and nothing else, so that a damaged install is noticed.
   const fs::path installed = start.parent_path() / HOTFIX_DATA_DIR;
+  if (is_loop(installed))
+    throw FatalError("the installed game's data folder " + installed.string() + " is a loop of symbolic links");
   if (fs::is_directory(installed, ignored)) {
     for (const char* folder : asset_folders) {
-      if (!fs::is_directory(installed / folder, ignored))
-        throw FatalError("the installed game's data folder " + (installed / folder).string() + " is missing");
+      const fs::path path = installed / folder;
+      if (is_loop(path))
+        throw FatalError("the installed game's data folder " + path.string() + " is a loop of symbolic links");
+      if (!fs::is_directory(path, ignored))
+        throw FatalError("the installed game's data folder " + path.string() + " is missing");
     }
     return installed;
   }

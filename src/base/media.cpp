@@ -4,14 +4,42 @@
 #include <SDL_ttf.h>
 
 #include <string>
+#include <string_view>
 
 #include "base/audio.hpp"
 #include "base/cursor.hpp"
 #include "base/fatal_error.hpp"
 
-MediaLibraries::MediaLibraries() {
+namespace {
+
+// SDL's drivers that show nothing on any screen: taken only when asked for by name.
+bool shows_nothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+std::string variable_text(const char* name) {
+  const char* value = SDL_getenv(name);
+  return std::string(name) + "=" + (value == nullptr ? "(unset)" : value);
+}
+
+// A game without a window would run for ever unseen: when no window system answers, it stops
+// before any file is loaded, saying so.
+void start_video() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     throw FatalError(std::string("cannot start video: ") + SDL_GetError());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!shows_nothing(driver) || (asked != nullptr && SDL_strcasecmp(driver, asked) == 0)) return;
+  std::string tried;
+  for (int i = 0; i < SDL_GetNumVideoDrivers() && !shows_nothing(SDL_GetVideoDriver(i)); ++i)
+    tried += std::string(tried.empty() ? "" : ", ") + SDL_GetVideoDriver(i);
+  SDL_Quit();
+  throw FatalError("no display to open the window on: no window system answers (tried " + tried + ") (" +
+                   variable_text("DISPLAY") + ", " + variable_text("WAYLAND_DISPLAY") + ")");
+}
+
+}  // namespace
+
+MediaLibraries::MediaLibraries() {
+  start_video();
   // Gamepads are a bonus: a machine where they cannot start still plays from the keyboard.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (TTF_Init() != 0) throw FatalError(std::string("cannot start font rendering: ") + TTF_GetError());

@@ -8,7 +8,7 @@ constexpr int padding = 12;
 
 }  // namespace
 
-Notice::Notice() : font_(fonts::open_font("Arial Black", font_size)) {}
+Notice::Notice() : font_(fonts::open_font(fonts::game_family, font_size)) {}
 
 void Notice::show(std::string_view text) {
   text_ = text;

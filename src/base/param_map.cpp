@@ -23,6 +23,8 @@ class MapReader {
     return map;
   }
 
+  const std::string& problem() const { return problem_; }
+
  private:
   std::optional<ParamMap> read_map(bool nested_allowed) {
     ParamMap map;
@@ -67,13 +69,19 @@ class MapReader {
         return ScalarValue{value};
       }
     }
-    std::int32_t integer = 0;
+    std::int64_t integer = 0;
     const char* begin = text_.data() + pos_;
     const char* end = text_.data() + text_.size();
     auto [stop, error] = std::from_chars(begin, end, integer);
+    if (error == std::errc::result_out_of_range || (error == std::errc() && (integer < smallest_map_integer ||
+                                                                            integer > largest_map_integer))) {
+      problem_ = "the value " + std::string(begin, stop) + " is outside " + std::to_string(smallest_map_integer) +
+                 " to " + std::to_string(largest_map_integer);
+      return std::nullopt;
+    }
     if (error != std::errc() || stop == begin) return std::nullopt;
     pos_ += static_cast<std::size_t>(stop - begin);
-    return ScalarValue{integer};
+    return ScalarValue{static_cast<std::int32_t>(integer)};
   }
 
   void skip_space() {
@@ -89,6 +97,7 @@ class MapReader {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::string problem_ = "it is not a map in the form {'name': value, ...}";
 };
 
 ParamMap::Value widen(ScalarValue value) {
@@ -167,4 +176,9 @@ std::string to_text(const ParamMap& map) {
 
 std::string to_text(const ScalarValue& value) { return value_text(widen(value)); }
 
-std::optional<ParamMap> parse_param_map(std::string_view text) { return MapReader(text).read_whole(true); }
+std::optional<ParamMap> parse_param_map(std::string_view text, std::string* problem) {
+  MapReader reader(text);
+  std::optional<ParamMap> map = reader.read_whole(true);
+  if (!map && problem != nullptr) *problem = reader.problem();
+  return map;
+}

@@ -58,5 +58,11 @@ std::string factors_text(const ParamMap& map);
 std::string to_text(const ParamMap& map);
 std::string to_text(const ScalarValue& value);
 
-// Reads the text form back; nullopt when the text is not a map in that form.
-std::optional<ParamMap> parse_param_map(std::string_view text);
+// The board's language never leaves this range, and no value of a map may.
+inline constexpr std::int32_t smallest_map_integer = -9'999'999;
+inline constexpr std::int32_t largest_map_integer = 99'999'999;
+
+// Reads the text form back; nullopt when the text is not a map in that form or holds an
+// integer outside the range, and then, when problem is given, why ("the value 100000000 is
+// outside -9999999 to 99999999").
+std::optional<ParamMap> parse_param_map(std::string_view text, std::string* problem = nullptr);

@@ -41,16 +41,16 @@ std::uint32_t big_endian_at(std::string_view bytes, std::size_t offset) {
   return value;
 }
 
-// Refuses a file that is not a PNG, or whose header asks for more pixels than a picture may
-// have, before the decoder allocates them.
-void check_png_header(const std::filesystem::path& path, std::string_view bytes) {
+// Refuses a file that is not a PNG, or whose header asks for more pixels than its slot takes,
+// before the decoder allocates them.
+void check_png_header(const std::filesystem::path& path, std::string_view bytes, PictureSlot slot) {
   if (bytes.size() < header_end || !bytes.starts_with(png_signature) || bytes.substr(ihdr_type_at, 4) != "IHDR")
     throw FatalError("cannot load picture " + path.string() + ": it is not a PNG picture");
   const std::uint32_t width = big_endian_at(bytes, width_at), height = big_endian_at(bytes, height_at);
-  if (width > largest_picture_side || height > largest_picture_side)
-    throw FatalError("cannot load picture " + path.string() + ": it declares " + std::to_string(width) + " x " +
-                     std::to_string(height) + " pixels, more than " + std::to_string(largest_picture_side) + " x " +
-                     std::to_string(largest_picture_side));
+  if (width > static_cast<std::uint32_t>(slot.width) || height > static_cast<std::uint32_t>(slot.height))
+    throw FatalError("cannot load picture " + path.string() + ": it is " + std::to_string(width) + " x " +
+                     std::to_string(height) + " pixels, more than the " + std::to_string(slot.width) + " x " +
+                     std::to_string(slot.height) + " of " + slot.name);
 }
 
 }  // namespace
@@ -63,9 +63,9 @@ Picture blank(int width, int height) {
   return result;
 }
 
-Picture load_png(const std::filesystem::path& path) {
+Picture load_png(const std::filesystem::path& path, PictureSlot slot) {
   const std::string bytes = file_reader::read_file(path, largest_picture_file, "a picture");
-  check_png_header(path, bytes);
+  check_png_header(path, bytes, slot);
   const auto undecodable = [&](const png_image& image) {
     return FatalError("cannot load picture " + path.string() + ": " + image.message);
   };
@@ -87,8 +87,8 @@ Picture load_png(const std::filesystem::path& path) {
   return result;
 }
 
-Picture load_png_resized(const std::filesystem::path& path, int width, int height) {
-  Picture loaded = load_png(path);
+Picture load_png_resized(const std::filesystem::path& path, PictureSlot slot, int width, int height) {
+  Picture loaded = load_png(path, slot);
   if (loaded->w == width && loaded->h == height) return loaded;
   return resized(*loaded, width, height);
 }

@@ -27,17 +27,31 @@ inline constexpr Uint32 pixel_format = SDL_PIXELFORMAT_ARGB8888;
 // A fully transparent picture.
 Picture blank(int width, int height);
 
-// The game's own pictures are at most 1600 x 900 and a few hundred KiB; a file beyond these
-// limits is refused before it is decoded.
-inline constexpr std::uint32_t largest_picture_side = 4096;
+// The game's own pictures are a few hundred KiB; a file beyond this is refused before it is read.
 inline constexpr std::size_t largest_picture_file = 16 * 1024 * 1024;
 
-// Loads a PNG. A missing, unreadable, oversized or undecodable file throws FatalError naming
-// the path.
-Picture load_png(const std::filesystem::path& path);
+// Where a picture is used, and the most pixels a file for it may declare: what its screen shows
+// at most, so a picture larger than that would only be shrunk. A file declaring more is refused
+// from its header, before it is decoded.
+struct PictureSlot {
+  const char* name;
+  int width;
+  int height;
+};
+inline constexpr PictureSlot icon_slot{"the window icon", 512, 512};
+inline constexpr PictureSlot screen_slot{"a full-screen picture", 1600, 900};
+inline constexpr PictureSlot menu_button_slot{"a menu button", 384, 192};  // 320 x 160, grown by 1.2
+inline constexpr PictureSlot close_button_slot{"the help's close button", 64, 64};  // shown 2.5 times as wide
+inline constexpr PictureSlot logo_slot{"the studio logo", 200, 200};
+inline constexpr PictureSlot cell_slot{"a cell's picture", 128, 128};  // tiles, blocks, both characters
+inline constexpr PictureSlot badge_slot{"a mode badge", 128, 32};       // shown three times as large
 
-// Loads a PNG and resizes it, nearest pixel, to width x height.
-Picture load_png_resized(const std::filesystem::path& path, int width, int height);
+// Loads a PNG for its slot. A missing, unreadable, undecodable file, or one larger than its
+// slot takes, throws FatalError naming the path.
+Picture load_png(const std::filesystem::path& path, PictureSlot slot);
+
+// Loads a PNG for its slot and resizes it, nearest pixel, to width x height.
+Picture load_png_resized(const std::filesystem::path& path, PictureSlot slot, int width, int height);
 
 // Nearest-pixel resizes: every target pixel takes the nearest source pixel, alpha included.
 Picture resized(const SDL_Surface& source, int width, int height);

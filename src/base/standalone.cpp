@@ -2,8 +2,10 @@
 
 #include "base/actions.hpp"
 #include "base/frame_clock.hpp"
+#include "base/termination.hpp"
 
 void run_standalone(Display& display, const StandaloneScene& scene) {
+  termination::started();
   FrameClock clock;
   SDL_Keycode key = 0;
   Input input = display.snapshot();

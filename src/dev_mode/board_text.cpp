@@ -48,18 +48,12 @@ std::string cell_text(const Grid& grid, const DevPlayer& player, int x, int y) {
 BoardLayout parse_board(std::string_view text) {
   text = file_reader::without_byte_order_mark(text);
   BoardLayout layout;
-  // Any line-end convention: "\r\n" and a lone "\r" end a line as "\n" does, so messages
-  // count lines as an editor shows them.
-  std::string unified;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (text[at] != '\r') unified += text[at];
-    else if (at + 1 == text.size() || text[at + 1] != '\n') unified += '\n';
-  }
-  std::istringstream lines{unified};
+  if (const int line = file_reader::line_with_nul_byte(text))
+    throw BoardTextError("line " + std::to_string(line) + " holds a NUL byte; a board file is text");
   int line_number = 0;
-  for (std::string line; std::getline(lines, line);) {
+  for (std::string_view line : file_reader::text_lines(text)) {
     ++line_number;
-    const std::vector<std::string> words = words_of(line);
+    const std::vector<std::string> words = words_of(std::string(line));
     if (words.empty()) continue;
     if (layout.rows.empty()) layout.width = static_cast<int>(words.size());
     if (static_cast<int>(words.size()) != layout.width)

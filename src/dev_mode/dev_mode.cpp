@@ -26,7 +26,7 @@ constexpr int hint_target_mark = 40;  // the square where it goes
 constexpr int hint_key_margin = 6;
 
 Picture hint_picture() {
-  const Font font = fonts::open_font("Arial Black", font_size);
+  const Font font = fonts::open_font(fonts::game_family, font_size);
   return fonts::render_text(*font, "Press TAB to change MODE", hint_colour);
 }
 
@@ -75,9 +75,9 @@ DevMode::DevMode(std::ostream& report_stream, int width, int)
       instructions_text_(hint_picture()),
       scene_(starting_scene()),
       indicator_(picture::enlarged(
-          *picture::load_png(location_helper::asset_path({"Textures", "Dev", "blocks", "mode_dev.png"})), badge_factor)),
+          *picture::load_png(location_helper::asset_path({"Textures", "Dev", "blocks", "mode_dev.png"}), picture::badge_slot), badge_factor)),
       window_width_(width),
-      panel_font_(fonts::open_font("Arial Black", panel_font_size)) {
+      panel_font_(fonts::open_font(fonts::game_family, panel_font_size)) {
   refresh_panel();
 }
 
@@ -99,7 +99,7 @@ void DevMode::render_panel(const RulesPanel& panel, const std::string& hint_line
 }
 
 void DevMode::refresh_panel() {
-  RulesPanel panel = rules_panel(scene_.processor.read_board());
+  RulesPanel panel = rules_panel(scene_.grid, scene_.processor.read_board());
   std::string hint_line = hint_.line();
   if (panel_lines_.empty() || panel != panel_ || hint_line != hint_line_) render_panel(panel, hint_line);
 }

@@ -165,7 +165,7 @@ void DevScene::count_idle_frame() {
 
 namespace {
 
-int board_left(int window_width) { return static_cast<int>(window_width * 0.05); }
+int board_left(int window_width) { return static_cast<int>(window_width * board_left_share); }
 
 }  // namespace
 

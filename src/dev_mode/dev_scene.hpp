@@ -29,6 +29,7 @@ inline constexpr Colour background_colour{44, 47, 63};
 inline constexpr int badge_x = 10;
 inline constexpr int badge_y = 10;
 inline constexpr int board_gap_below_badge = 20;
+inline constexpr double board_left_share = 0.05;  // the board's left edge, as a share of the window's width
 inline constexpr int text_offset = 20;  // margin of the hint
 // The rules panel fills the strip right of the board, its lines this far apart.
 inline constexpr int panel_gap = 24;

@@ -93,7 +93,7 @@ ParamMap GridProcessor::run_if(int x, int y, std::ostream& report, std::vector<S
     }
   }
   report << "Executed: " << (value ? to_text(*value) : "False") << " : " << names_text(actions) << "\n---\n";
-  if (statements != nullptr) statements->push_back({Statement::Kind::If, actions, condition, value, result});
+  if (statements != nullptr) statements->push_back({Statement::Kind::If, actions, condition, value, result, {x - 1, y}});
   return result;
 }
 
@@ -107,15 +107,16 @@ ParamMap GridProcessor::eval_grid(std::ostream& report) const {
 BoardReading GridProcessor::read_board() const {
   std::ostream silent(nullptr);  // without a buffer every write is dropped
   BoardReading reading;
-  reading.result = scan(silent, &reading.statements);
+  reading.result = scan(silent, &reading);
   return reading;
 }
 
-ParamMap GridProcessor::scan(std::ostream& report, std::vector<Statement>* statements) const {
+ParamMap GridProcessor::scan(std::ostream& report, BoardReading* reading) const {
+  std::vector<Statement>* statements = reading != nullptr ? &reading->statements : nullptr;
   // Runs one row as an action list, noting it as a statement of the given kind.
-  const auto run_row = [statements](Statement::Kind kind, std::vector<std::string> names) {
+  const auto run_row = [statements](Statement::Kind kind, std::vector<std::string> names, Cell at) {
     ParamMap written = execute_order(names);
-    if (statements != nullptr) statements->push_back({kind, std::move(names), {}, std::nullopt, written});
+    if (statements != nullptr) statements->push_back({kind, std::move(names), {}, std::nullopt, written, at});
     return written;
   };
   ParamMap result;
@@ -129,7 +130,10 @@ ParamMap GridProcessor::scan(std::ostream& report, std::vector<Statement>* state
         under_if = false;
         continue;
       }
-      if (under_if) continue;
+      if (under_if) {
+        if (reading != nullptr) reading->passed_over.push_back({x, y});
+        continue;
+      }
       const bool first_action_cell = grid.get_block(x - 1, y - 1) == BlockType::If;
       switch (type) {
         case BlockType::If:
@@ -138,11 +142,11 @@ ParamMap GridProcessor::scan(std::ostream& report, std::vector<Statement>* state
         case BlockType::Coin:
         case BlockType::Open:
         case BlockType::Close:
-          result.merge(run_row(Statement::Kind::Flag, {std::string(block_name(type))}));
+          result.merge(run_row(Statement::Kind::Flag, {std::string(block_name(type))}, {x, y}));
           break;
         case BlockType::Vel:
         case BlockType::Jump:
-          if (!first_action_cell) result.merge(run_row(Statement::Kind::Assignment, collect_row(x, y)));
+          if (!first_action_cell) result.merge(run_row(Statement::Kind::Assignment, collect_row(x, y), {x, y}));
           break;
         default:
           break;

@@ -21,12 +21,16 @@ struct Statement {
   std::vector<std::string> condition;          // an If's condition row
   std::optional<ScalarValue> condition_value;  // an If's condition, when it was evaluated to a value
   ParamMap result;                             // what the statement wrote
+  Cell at;                                     // its first block: the If, the Vel or Jump, the flag
 };
 
 // What the board says: the map the game would get and every statement that the scan ran.
 struct BoardReading {
   ParamMap result;
   std::vector<Statement> statements;
+  // The blocks the scan passed over as the rest of an If's action row, which the If runs
+  // itself, or beyond it, where that row ran on past the board's edge into the next one.
+  std::vector<Cell> passed_over;
 };
 
 class GridProcessor {
@@ -53,7 +57,7 @@ class GridProcessor {
   // The names of consecutive cells from (x, y) to the right, up to the first floor or wall.
   std::vector<std::string> collect_row(int x, int y) const;
   // The scan behind eval_grid and read_board; statements, when given, collects what it ran.
-  ParamMap scan(std::ostream& report, std::vector<Statement>* statements) const;
+  ParamMap scan(std::ostream& report, BoardReading* reading) const;
   ParamMap run_if(int x, int y, std::ostream& report, std::vector<Statement>* statements) const;
 
   const Grid& grid;

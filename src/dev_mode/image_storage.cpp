@@ -50,7 +50,7 @@ constexpr std::array<std::pair<BlockType, std::string_view>, 35> picture_files =
 }  // namespace
 
 Picture _img_load_helper(const std::filesystem::path& path, int size) {
-  return picture::load_png_resized(path, size, size);
+  return picture::load_png_resized(path, picture::cell_slot, size, size);
 }
 
 Image_storage Image_storage::load() {

@@ -45,7 +45,7 @@ BlockImages make_block_images(const std::function<Picture(std::string_view file)
 
 BlockImages load_block_images() {
   return make_block_images([](std::string_view file) {
-    return picture::load_png_resized(location_helper::asset_path({"Textures", "Adventure", "blocks", file}),
+    return picture::load_png_resized(location_helper::asset_path({"Textures", "Adventure", "blocks", file}), picture::cell_slot,
                                      block_size, block_size);
   });
 }

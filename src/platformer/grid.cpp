@@ -70,6 +70,14 @@ struct TurnedTiles {
   Picture inner_top_left, inner_bottom_left, inner_bottom_right;
 };
 
+// An air cell's decorations: each shows where a draw from 0 to its top gives 0, so a cloud of
+// each kind in one air cell of 26, and above ground a bush in one of 5, a rock in one of 7 and
+// a vexlet in one of 3001.
+constexpr int cloud_draw_top = 25;
+constexpr int bush_draw_top = 4;
+constexpr int rock_draw_top = 6;
+constexpr int vexlet_draw_top = 3000;
+
 // Every layer a cell of one kind can get, bottom to top.
 constexpr std::size_t most_layers = 11;
 using LayerStack = std::array<const SDL_Surface*, most_layers>;
@@ -164,12 +172,12 @@ void Grid::bake_textures(const RandomDraw& draw) {
           // Six draws for every air cell, whatever they give, in this order, so the count per
           // load is fixed.
           const bool above_ground = down && y > 0;
-          const bool cloud1 = draw(0, 25) == 0;
-          const bool cloud2 = draw(0, 25) == 0;
-          const bool cloud3 = draw(0, 25) == 0;
-          const bool bush = draw(0, 4) == 0 && above_ground;
-          const bool rock = draw(0, 6) == 0 && above_ground;
-          const bool vexlet = draw(0, 3000) == 0 && above_ground;
+          const bool cloud1 = draw(0, cloud_draw_top) == 0;
+          const bool cloud2 = draw(0, cloud_draw_top) == 0;
+          const bool cloud3 = draw(0, cloud_draw_top) == 0;
+          const bool bush = draw(0, bush_draw_top) == 0 && above_ground;
+          const bool rock = draw(0, rock_draw_top) == 0 && above_ground;
+          const bool vexlet = draw(0, vexlet_draw_top) == 0 && above_ground;
           layers = bits({cloud1, cloud2, cloud3, bush, above_ground, rock, vexlet});
           break;
         }

@@ -15,19 +15,6 @@ namespace {
 
 constexpr std::string_view white_space = " \t\v\f";
 
-std::vector<std::string_view> split_lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\n' && text[i] != '\r') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
 // Where the text starts once leading white space is skipped, and the trimmed text.
 struct Trimmed {
   std::size_t offset = 0;
@@ -73,7 +60,7 @@ LevelFileError::LevelFileError(int line_number, int column_number, const std::st
 
 LevelLayout read_level_text(std::string_view text) {
   text = file_reader::without_byte_order_mark(text);  // not part of the header
-  const std::vector<std::string_view> lines = split_lines(text);
+  const std::vector<std::string_view> lines = file_reader::text_lines(text);
   if (lines.empty()) throw LevelFileError(1, 0, "the file is empty; it must start with the header \"W;H\"");
 
   const std::string_view header = lines.front();

@@ -6,6 +6,7 @@
 
 #include "base/actions.hpp"
 #include "base/location_helper.hpp"
+#include "platformer/banner.hpp"
 #include "platformer/camera.hpp"
 #include "platformer/level_file.hpp"
 
@@ -19,6 +20,7 @@ constexpr int badge_scale = 3;
 constexpr int badge_margin = 10;
 constexpr Colour hint_colour{0, 0, 0};
 constexpr int overlay_font_size = 20;
+constexpr int card_font_size = 40;
 constexpr int status_gap = 16;  // between the badge and the status line
 constexpr Colour status_colour{0, 0, 0};
 constexpr int marker_top = 2;
@@ -27,8 +29,8 @@ constexpr Colour background{255, 255, 255};
 }  // namespace
 
 GameAssets load_game_assets() {
-  return {load_player_images(), load_sound_effects(), load_block_images(), fonts::open_font("Arial Black", 24),
-          fonts::open_font("Arial Black", overlay_font_size)};
+  return {load_player_images(), load_sound_effects(), load_block_images(), fonts::open_font(fonts::game_family, 24),
+          fonts::open_font(fonts::game_family, overlay_font_size), fonts::open_font(fonts::game_family, card_font_size)};
 }
 
 GameScene::GameScene(GameAssets game_assets, int level_number, int width, int height)
@@ -43,17 +45,25 @@ void GameScene::initialize(int width, int) {
   if (!instructions_text_) instructions_text_ = fonts::render_text(*assets.font, "Press TAB to change MODE", hint_colour);
   grid.emplace(start_width, start_height, assets.block_images);
   load_level(level, *grid);
+  teaching = load_teaching(level);
+  coach.restart();
+  death_counted_ = false;
   player = Player{};
   player.grid = &*grid;
   indicator_ = picture::enlarged(
-      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"})),
+      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"}), picture::badge_slot),
       badge_scale);
   // A level shown before its first frame of play (the standalone run) still says which it is.
   refresh_overlay(ParamMap{}, width);
 }
 
+void GameScene::enter_level() { coach.enter_level(); }
+
 SceneEvent GameScene::update(SDL_Keycode key, int screen_width, const ParamMap& param, const Input& input) {
   player.update(input, param);
+  const bool died = !player.alive && !death_counted_;
+  death_counted_ = !player.alive;
+  coach.watch(frame_signs(player, died), level, teaching, param);
   for (const SoundCue& cue : player.sound_cues) assets.sound_effects.play(cue);
   camx = follow_camera(camx, player.x, player.width, grid->width, screen_width);
   refresh_overlay(param, screen_width);
@@ -67,6 +77,16 @@ void GameScene::refresh_overlay(const ParamMap& param, int screen_width) {
     marker_picture_ = height_marker_picture(*assets.overlay_font, marker->cells_above);
     marker_picture_cells_ = marker->cells_above;
   }
+  const std::optional<BannerWords>& banner = coach.banner();
+  if (banner && (!banner_picture_ || *banner != banner_picture_words_)) {
+    banner_picture_ = banner_picture(*assets.card_font, *assets.font, *banner);
+    banner_picture_words_ = *banner;
+  }
+}
+
+std::optional<SDL_Rect> GameScene::banner_area(int window_width) const {
+  if (!coach.banner() || !banner_picture_) return std::nullopt;
+  return banner_place(*banner_picture_, window_width, badge_margin + indicator_->h);
 }
 
 void GameScene::draw(SDL_Surface& window) const {
@@ -83,6 +103,7 @@ void GameScene::draw(SDL_Surface& window) const {
     const int left = std::clamp(marker->x - marker_picture_->w / 2, 0, std::max(0, window.w - marker_picture_->w));
     picture::draw(window, *marker_picture_, left, marker_top);
   }
+  if (const std::optional<SDL_Rect> area = banner_area(window.w)) picture::draw(window, *banner_picture_, area->x, area->y);
 }
 
 bool level_exists(int level_number) { return level_file_present(level_file_path(level_number)); }

@@ -13,8 +13,10 @@
 #include "base/scene.hpp"
 #include "base/text_line.hpp"
 #include "platformer/block_images.hpp"
+#include "platformer/coach.hpp"
 #include "platformer/game_overlay.hpp"
 #include "platformer/grid.hpp"
+#include "platformer/level_teaching.hpp"
 #include "platformer/player.hpp"
 #include "platformer/player_animation.hpp"
 #include "platformer/sound_effects.hpp"
@@ -32,6 +34,7 @@ struct GameAssets {
   BlockImages block_images;
   Font font;          // the TAB hint's
   Font overlay_font;  // the small type of the status line and the height marker
+  Font card_font;     // the level card's "Level N"
 };
 
 // The player pictures, sound effects, tiles and font from the asset tree.
@@ -47,13 +50,20 @@ class GameScene {
   GameScene(const GameScene&) = delete;  // the player points at the grid
   GameScene& operator=(const GameScene&) = delete;
 
-  // Builds level `level` and a fresh player; the window size is not needed.
+  // Builds level `level` and a fresh player and reads what the level teaches; the window size
+  // is not needed.
   void initialize(int width, int height);
+  // The player enters the level (after "next", or the first play since it was loaded, never
+  // after a restart): its card shows, and deaths and other signs of being stuck count afresh.
+  void enter_level();
   // One frame of play with the held keys in input; key serves only for TAB.
   SceneEvent update(SDL_Keycode key, int screen_width, const ParamMap& param, const Input& input);
   // Background, level and blob under the camera, then the badge with the status line beside
-  // it, the TAB hint and, while the blob is above the window, the height marker.
+  // it, the TAB hint, while the blob is above the window the height marker, and last the
+  // banner (the level card or a nudge) when there is one.
   void draw(SDL_Surface& window) const;
+  // Where the banner stands in a window of that width, if one shows.
+  std::optional<SDL_Rect> banner_area(int window_width) const;
 
   // The level whose file initialize loads; the main loop raises it.
   int level;
@@ -68,6 +78,10 @@ class GameScene {
   const std::string& status_text() const { return status_.text(); }
   // The current level, baked.
   std::optional<Grid> grid;
+  // What the current level teaches (its title, nudges and needed maps), read by initialize.
+  LevelTeaching teaching;
+  // When the game speaks to the player over this level, and what it says.
+  Coach coach;
 
   GameAssets assets;
 
@@ -80,6 +94,9 @@ class GameScene {
   TextLine status_;
   Picture marker_picture_;
   std::int64_t marker_picture_cells_ = 0;  // what marker_picture_ says
+  bool death_counted_ = false;  // the coach has heard of this life's end
+  Picture banner_picture_;
+  BannerWords banner_picture_words_;  // what banner_picture_ says
 };
 
 // Whether anything stands under this level number's file name (level_file_present).

@@ -7,33 +7,22 @@
 
 namespace platformer {
 
-namespace {
-
-constexpr std::int64_t platform_band_height = 36;
-constexpr std::int64_t spike_band_top = 82;
-constexpr std::int64_t spike_band_height = 36;
-constexpr std::int64_t coin_inset = 20;
-constexpr std::int64_t coin_side = 88;
-constexpr double still_speed = 0.1;  // slower than this, the slide stops dead
-
-}  // namespace
-
 WorldRect full_cell(int cx, int cy) {
   return {std::int64_t{cx} * block_size, std::int64_t{cy} * block_size, block_size, block_size};
 }
 
 WorldRect platform_top_band(int cx, int cy) {
-  return {std::int64_t{cx} * block_size, std::int64_t{cy} * block_size, block_size, platform_band_height};
+  return {std::int64_t{cx} * block_size, std::int64_t{cy} * block_size, block_size, Player::platform_band_height};
 }
 
 WorldRect spike_band(int cx, int cy) {
-  return {std::int64_t{cx} * block_size, std::int64_t{cy} * block_size + spike_band_top, block_size,
-          spike_band_height};
+  return {std::int64_t{cx} * block_size, std::int64_t{cy} * block_size + Player::spike_band_top, block_size,
+          Player::spike_band_height};
 }
 
 WorldRect coin_square(int cx, int cy) {
-  return {std::int64_t{cx} * block_size + coin_inset, std::int64_t{cy} * block_size + coin_inset, coin_side,
-          coin_side};
+  return {std::int64_t{cx} * block_size + Player::coin_inset, std::int64_t{cy} * block_size + Player::coin_inset,
+          Player::coin_side, Player::coin_side};
 }
 
 WorldRect Player::hitbox() const {
@@ -50,11 +39,13 @@ void Player::update(const Input& keys, const ParamMap& param) {
     sound(SoundEffect::JUMP, jump_volume);
     y_vel = -(JUMP * jump_factor);
   }
-  if (actions::held(keys, Action::RunLeft)) {
+  const bool running_left = actions::held(keys, Action::RunLeft);
+  const bool running_right = actions::held(keys, Action::RunRight);
+  if (running_left) {
     x_vel -= SPEED * run_factor;
     ++move_counter;
   }
-  if (actions::held(keys, Action::RunRight)) {
+  if (running_right) {
     x_vel += SPEED * run_factor;
     ++move_counter;
   }
@@ -62,7 +53,9 @@ void Player::update(const Input& keys, const ParamMap& param) {
   if (std::abs(x_vel) < still_speed) x_vel = 0;
   else x_vel *= SLIDE;
 
+  const std::int64_t x_before = x;
   move_horizontally();
+  held_back = (running_left || running_right) && x == x_before;
   move_vertically();
 
   if (y > VOID) {

@@ -10,11 +10,6 @@ namespace platformer {
 
 namespace {
 
-constexpr double fast = 5;          // faster than this, the blob leans into its run
-constexpr int landing_frames = 10;  // the squashed pose shows while the ground count is below this
-constexpr int idle_after = 120;     // motionless frames before the idle loop
-constexpr int idle_half_cycle = 30;
-
 using PoseField = Picture PlayerImages::*;
 
 struct PoseFile {
@@ -40,8 +35,8 @@ constexpr std::array<PoseFile, 12> pose_files{{
 
 // The three poses for leaning right, leaning left, and upright.
 PlayerPose by_lean(double x_vel, PlayerPose right, PlayerPose left, PlayerPose upright) {
-  if (x_vel > fast) return right;
-  if (x_vel < -fast) return left;
+  if (x_vel > Player::lean_speed) return right;
+  if (x_vel < -Player::lean_speed) return left;
   return upright;
 }
 
@@ -65,7 +60,7 @@ PlayerImages make_player_images(const std::function<Picture(std::string_view fil
 
 PlayerImages load_player_images() {
   return make_player_images([](std::string_view file) {
-    return picture::load_png_resized(location_helper::asset_path({"Textures", "Adventure", "characters", file}),
+    return picture::load_png_resized(location_helper::asset_path({"Textures", "Adventure", "characters", file}), picture::cell_slot,
                                      block_size, block_size);
   });
 }
@@ -75,11 +70,12 @@ PlayerPose choose_pose(const Player& player) {
     if (player.y_vel < 0) return by_lean(player.x_vel, PlayerPose::JUMP_RIGHT, PlayerPose::JUMP_LEFT, PlayerPose::JUMP);
     return by_lean(player.x_vel, PlayerPose::FALL_RIGHT, PlayerPose::FALL_LEFT, PlayerPose::FALL);
   }
-  if (player.on_ground_counter < landing_frames && std::abs(player.x_vel) < fast) return PlayerPose::LAND;
-  if (player.x_vel > fast) return PlayerPose::RIGHT;
-  if (player.x_vel < -fast) return PlayerPose::LEFT;
-  if (player.afk_counter >= idle_after)
-    return (player.afk_counter / idle_half_cycle) % 2 == 1 ? PlayerPose::IDLE1 : PlayerPose::IDLE2;
+  if (player.on_ground_counter < Player::landing_frames && std::abs(player.x_vel) < Player::lean_speed)
+    return PlayerPose::LAND;
+  if (player.x_vel > Player::lean_speed) return PlayerPose::RIGHT;
+  if (player.x_vel < -Player::lean_speed) return PlayerPose::LEFT;
+  if (player.afk_counter >= Player::idle_loop_start)
+    return (player.afk_counter / Player::idle_half_cycle) % 2 == 1 ? PlayerPose::IDLE1 : PlayerPose::IDLE2;
   return PlayerPose::BASE;
 }
 

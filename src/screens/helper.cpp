@@ -18,8 +18,8 @@ constexpr int slide_animation_speed = 40;  // pixels per frame
 constexpr std::string_view font_family = "Arialblack";
 constexpr int font_size = 46;
 
-Picture misc_picture(std::string_view file) {
-  return picture::load_png(location_helper::asset_path({"Textures", "Misc", file}));
+Picture misc_picture(std::string_view file, picture::PictureSlot slot) {
+  return picture::load_png(location_helper::asset_path({"Textures", "Misc", file}), slot);
 }
 
 // The X button is square, sized from the X picture's width alone.
@@ -38,9 +38,10 @@ Slide::Slide(int x, int y, int width, int height, const SDL_Surface& picture)
 void Slide::draw(SDL_Surface& win) const { picture::draw(win, *image, x, y); }
 
 Pictures load_pictures() {
-  return Pictures{misc_picture("X.png"),
-                  {misc_picture("help_screen.png"), misc_picture("help_screen2.png"),
-                   misc_picture("help_screen3.png"), misc_picture("help_screen4.png")}};
+  using picture::screen_slot;
+  return Pictures{misc_picture("X.png", picture::close_button_slot),
+                  {misc_picture("help_screen.png", screen_slot), misc_picture("help_screen2.png", screen_slot),
+                   misc_picture("help_screen3.png", screen_slot), misc_picture("help_screen4.png", screen_slot)}};
 }
 
 Slideshow::Slideshow(const Pictures& pictures, TTF_Font& font, int width, int height)

@@ -20,8 +20,8 @@ constexpr int logo_height = 200;
 constexpr int x_logo_offset = 40;
 constexpr int y_logo_offset = x_logo_offset / 8;
 
-Picture misc_picture(std::string_view file) {
-  return picture::load_png(location_helper::asset_path({"Textures", "Misc", file}));
+Picture misc_picture(std::string_view file, picture::PictureSlot slot) {
+  return picture::load_png(location_helper::asset_path({"Textures", "Misc", file}), slot);
 }
 
 int row_top(int height, int button_height) { return height / 2 - button_height / 2 + y_shift; }
@@ -29,8 +29,10 @@ int row_top(int height, int button_height) { return height / 2 - button_height /
 }  // namespace
 
 Pictures load_pictures() {
-  return Pictures{misc_picture("main_screen.png"), misc_picture("start_button.png"), misc_picture("help_button.png"),
-                  misc_picture("quit_button.png"), misc_picture("studio_logo.png")};
+  using picture::menu_button_slot;
+  return Pictures{misc_picture("main_screen.png", picture::screen_slot), misc_picture("start_button.png", menu_button_slot),
+                  misc_picture("help_button.png", menu_button_slot), misc_picture("quit_button.png", menu_button_slot),
+                  misc_picture("studio_logo.png", picture::logo_slot)};
 }
 
 // Each side button sits at the centre of its outer third, moved toward the middle; the extra

@@ -337,6 +337,41 @@ TEST_F(MainLoopTest, TheDoorLoadsTheNextLevelAndTheLastOneEndsInTheClosingScreen
   EXPECT_EQ(loop.scene, Scene::MAIN_MENU);
 }
 
+// The level card says which level the player has just entered: after Start and after a door,
+// never after a restart or a second Start on the same level.
+TEST_F(MainLoopTest, TheLevelCardShowsWhenALevelIsEnteredAndNeverAfterARestart) {
+  const auto card_heading = [this] {
+    const platformer::Coach& coach = scenes.game.coach;
+    return coach.showing_card() ? coach.banner()->heading : std::string();
+  };
+  click_at(800, 530);  // Start
+  ASSERT_EQ(loop.scene, Scene::GAME);
+  frame_step();
+  EXPECT_EQ(card_heading(), "Level 1");
+  for (int frame_number = 0; frame_number < platformer::card_frames; ++frame_number) frame_step();
+  EXPECT_EQ(card_heading(), "");
+
+  press(SDLK_ESCAPE);
+  frame_step();
+  click_at(800, 530);
+  frame_step();
+  EXPECT_EQ(card_heading(), "") << "the level was entered already";
+
+  scenes.game.player.alive = false;
+  frame_step();
+  ASSERT_EQ(loop.scene, Scene::BSOD);
+  press(SDLK_SPACE);
+  frame_step();
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::GAME);
+  EXPECT_EQ(card_heading(), "") << "a restart";
+
+  scenes.game.player.win = true;
+  frame_step();
+  frame_step();
+  EXPECT_EQ(card_heading(), "Level 2");
+}
+
 // hotfix --level 6: a player going on where they left off.
 TEST_F(MainLoopTest, AChosenFirstLevelOpensOnTheMenuAndStartPlaysItUntilTheClosingScreen) {
   Scenes chosen_scenes(started_assets(), report, 1600, 900, 6);

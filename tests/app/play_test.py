@@ -288,7 +288,8 @@ def play(build, workdir):
         expect(near(rise, default_rise), f"the blob rose {rises} pixels in its jumps, not about {default_rise}")
         passed(f"a jump rises {rise} pixels ({default_rise} worked out)")
 
-        # TAB: developer mode, its background beside and below the board.
+        # TAB: developer mode, its background beside and below the board (right of it, below the
+        # rules panel's lines).
         game.key("Tab")
         shot = game.wait_until(lambda shot: opaque_match(shot, art.dev_badge, (10, 10)) > 0.98, 5,
                                "TAB does not open developer mode")
@@ -296,7 +297,7 @@ def play(build, workdir):
         board_bottom = art.dev_badge.height + 20 + BOARD_CELLS[1] * CELL
         board_right = BOARD_LEFT + BOARD_CELLS[0] * CELL
         beside = np.concatenate([pixels(shot.crop((0, 100, BOARD_LEFT - 10, HEIGHT))).reshape(-1, 3),
-                                 pixels(shot.crop((board_right + 10, 100, WIDTH, HEIGHT))).reshape(-1, 3),
+                                 pixels(shot.crop((board_right + 10, 700, WIDTH, HEIGHT))).reshape(-1, 3),
                                  pixels(shot.crop((0, board_bottom + 4, WIDTH, HEIGHT))).reshape(-1, 3)])
         expect((beside == DEV_BACKGROUND).all(axis=1).mean() > 0.97,
                "developer mode's background is not (44, 47, 63) around the board")

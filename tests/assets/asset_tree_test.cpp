@@ -76,7 +76,7 @@ const char* const blob_poses[] = {"Rozi",          "rozi_idle1",     "rozi_idle2
                                   "rozi_left",     "rozi_long",      "rozi_right_long", "rozi_left_long",
                                   "rozi_fall",     "rozi_right_fall", "rozi_left_fall", "rozi_short"};
 
-Picture load(const std::string& relative) { return picture::load_png(location_helper::project_root() / relative); }
+Picture load(const std::string& relative) { return picture::load_png(location_helper::project_root() / relative, picture::screen_slot); }
 
 bool opaque(const SDL_Surface& picture, int x, int y) { return picture::pixel_at(picture, x, y).a == 255; }
 bool clear(const SDL_Surface& picture, int x, int y) { return picture::pixel_at(picture, x, y).a == 0; }
@@ -113,8 +113,8 @@ std::string read_bytes(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-// A sound as the game's mixer hears it: decoded by the game's own loader into the device's
-// 16-bit interleaved format.
+// A sound as the game's mixer hears it: decoded by the mixer into the device's 16-bit
+// interleaved format (a theme is longer than the effects' loader takes).
 struct Decoded {
   std::vector<Sint16> samples;
   int channels = 0, frequency = 0;
@@ -126,7 +126,9 @@ Decoded decode(const fs::path& path) {
   Uint16 format = 0;
   EXPECT_NE(Mix_QuerySpec(&sound.frequency, &format, &sound.channels), 0) << "the mixer is not open";
   EXPECT_EQ(format, AUDIO_S16SYS);
-  const audio::Sound loaded = audio::load_sound(path);
+  const audio::Sound loaded{std::unique_ptr<Mix_Chunk, audio::ChunkDeleter>(Mix_LoadWAV(path.c_str()))};
+  EXPECT_TRUE(loaded.chunk) << path << ": " << Mix_GetError();
+  if (!loaded.chunk) return sound;
   const auto* first = reinterpret_cast<const Sint16*>(loaded.chunk->abuf);
   sound.samples.assign(first, first + loaded.chunk->alen / sizeof(Sint16));
   return sound;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/picture.hpp"
 
 namespace {
@@ -164,6 +166,47 @@ TEST(Display, SdlRenderDriverForcesTheRenderer) {
     expect_colour(screen_pixel(display.window(), 10, 10), 255, 0, 0);
   }
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+}
+
+}  // namespace
+
+namespace {
+
+// A tap: pressed and let go among the events of one frame.
+void push_tap(Uint32 down, Uint32 up, const std::function<void(SDL_Event&)>& fill) {
+  for (Uint32 type : {down, up}) {
+    SDL_Event event{};
+    event.type = type;
+    fill(event);
+    SDL_PushEvent(&event);
+  }
+}
+
+TEST(Display, ALeftClickWithinOneFrameReadsAsHeldInTheNextSnapshotOnly) {
+  Display display("hotfix test");
+  display.take_events();
+  display.snapshot();
+  push_tap(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, [](SDL_Event& event) { event.button.button = SDL_BUTTON_LEFT; });
+  display.take_events();
+  EXPECT_TRUE(display.snapshot().left_button);
+  display.take_events();
+  EXPECT_FALSE(display.snapshot().left_button) << "one tap, one frame";
+
+  push_tap(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, [](SDL_Event& event) { event.button.button = SDL_BUTTON_RIGHT; });
+  display.take_events();
+  EXPECT_FALSE(display.snapshot().left_button) << "the right button plays no part";
+}
+
+TEST(Display, APadButtonTappedWithinOneFrameReadsAsDownInTheNextSnapshotOnly) {
+  Display display("hotfix test");
+  display.take_events();
+  display.snapshot();
+  push_tap(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP,
+           [](SDL_Event& event) { event.cbutton.button = SDL_CONTROLLER_BUTTON_A; });
+  display.take_events();
+  EXPECT_TRUE(display.snapshot().pad.is_down(SDL_CONTROLLER_BUTTON_A));
+  display.take_events();
+  EXPECT_FALSE(display.snapshot().pad.is_down(SDL_CONTROLLER_BUTTON_A));
 }
 
 }  // namespace

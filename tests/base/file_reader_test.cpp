@@ -50,6 +50,7 @@ TEST(FileReader, OddFilesAreRefusedAtOnceNamingThePathAndWhy) {
       {"device", "it is a device, not a regular file"},
       {"link_to_a_device", "it is a device, not a regular file"},
       {"read_error", "Input/output error"},
+      {"link_loop", "it is a loop of symbolic links"},
       {"too_large", "it is larger than 64 MiB, the most a test file may hold"}};
   TempDir dir;
   for (const OddFile& odd : odd_files(dir)) {
@@ -60,6 +61,23 @@ TEST(FileReader, OddFilesAreRefusedAtOnceNamingThePathAndWhy) {
       EXPECT_EQ(std::string(error.what()), "cannot read " + odd.path.string() + ": " + reasons.at(odd.what));
     }
   }
+}
+
+TEST(FileReader, LinesEndAtAnyLineEnd) {
+  using Lines = std::vector<std::string_view>;
+  EXPECT_EQ(file_reader::text_lines("a\nb\n"), (Lines{"a", "b"}));
+  EXPECT_EQ(file_reader::text_lines("a\r\nb\r\n"), (Lines{"a", "b"}));
+  EXPECT_EQ(file_reader::text_lines("a\rb\r"), (Lines{"a", "b"}));
+  EXPECT_EQ(file_reader::text_lines("a\r\rb"), (Lines{"a", "", "b"}));
+  EXPECT_EQ(file_reader::text_lines("a"), (Lines{"a"}));
+  EXPECT_EQ(file_reader::text_lines(""), Lines{});
+}
+
+TEST(FileReader, TheLineOfTheFirstNulByte) {
+  using namespace std::string_view_literals;
+  EXPECT_EQ(file_reader::line_with_nul_byte("a\nb\n"), 0);
+  EXPECT_EQ(file_reader::line_with_nul_byte("\0"sv), 1);
+  EXPECT_EQ(file_reader::line_with_nul_byte("a\rb\r\nc\0d\n\0"sv), 3);
 }
 
 }  // namespace

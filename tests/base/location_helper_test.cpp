@@ -84,6 +84,21 @@ TEST(ProjectRoot, InstalledCopyMissingAFolderNamesItInsteadOfUsingTheCheckout) {
   }
 }
 
+TEST(ProjectRoot, InstalledFolderThatIsALoopOfLinksIsCalledOneNotMissing) {
+  TempDir checkout;
+  make_asset_tree(checkout.path());
+  for (const fs::path& looped : {fs::path("share") / "hotfix" / "Music", fs::path("share") / "hotfix"}) {
+    TempDir prefix;
+    make_asset_tree(prefix.path() / "share" / "hotfix");
+    fs::remove_all(prefix.path() / looped);
+    fs::create_symlink(prefix.path() / "elsewhere", prefix.path() / looped);
+    fs::create_symlink(prefix.path() / looped, prefix.path() / "elsewhere");
+    fs::create_directories(prefix.path() / "bin");
+    const std::string error = root_error(prefix.path() / "bin", checkout.path());
+    EXPECT_NE(error.find(looped.filename().string() + " is a loop of symbolic links"), std::string::npos) << error;
+  }
+}
+
 TEST(ProjectRoot, OnlyABuildFolderFallsBackToItsCheckout) {
   TempDir checkout;
   make_asset_tree(checkout.path());

@@ -70,6 +70,17 @@ TEST(ParamMap, TextFormReadsBack) {
   EXPECT_EQ(to_text(*spaced), "{'vel': 2, 'jump': True}");
 }
 
+TEST(ParamMap, ValuesBeyondTheRangeAreRefusedSayingIt) {
+  for (const auto& [text, value] : std::vector<std::pair<std::string, std::string>>{
+           {"{'vel': 100000000}", "100000000"}, {"{'vel': -10000000}", "-10000000"},
+           {"{'on_death': {'jump': 2147483648}}", "2147483648"}, {"{'jump': -99999999999999999999}", "-99999999999999999999"}}) {
+    std::string problem;
+    EXPECT_FALSE(parse_param_map(text, &problem).has_value()) << text;
+    EXPECT_EQ(problem, "the value " + value + " is outside -9999999 to 99999999") << text;
+  }
+  EXPECT_TRUE(parse_param_map("{'vel': 99999999, 'jump': -9999999}").has_value());
+}
+
 TEST(ParamMap, MalformedTextIsRejected) {
   for (const std::string text :
        {"", "{", "vel: 2", "{'vel': 2,}", "{'vel' 2}", "{'Vel': 2}", "{'vel': true}", "{'vel': 2.5}",

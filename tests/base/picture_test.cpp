@@ -40,19 +40,19 @@ Picture quad() {
 TEST(Picture, MissingFileNamesItsPath) {
   TempDir dir;
   const auto path = dir.path() / "Textures" / "nowhere.png";
-  EXPECT_NE(fatal_message([&] { picture::load_png(path); }).find(path.string()), std::string::npos);
+  EXPECT_NE(fatal_message([&] { picture::load_png(path, picture::screen_slot); }).find(path.string()), std::string::npos);
 }
 
 TEST(Picture, UndecodableFileNamesItsPath) {
   TempDir dir;
   const auto path = dir.write("broken.png", "\x89PNG\r\n\x1a\nthis is not a picture");
-  EXPECT_NE(fatal_message([&] { picture::load_png(path); }).find(path.string()), std::string::npos);
+  EXPECT_NE(fatal_message([&] { picture::load_png(path, picture::screen_slot); }).find(path.string()), std::string::npos);
 }
 
 TEST(Picture, OddFilesAreRefusedAtOnceNamingThePath) {
   TempDir dir;
   for (const OddFile& odd : odd_files(dir))
-    EXPECT_EQ(fatal_message([&] { picture::load_png(odd.path); }).rfind("cannot read " + odd.path.string() + ": ", 0), 0U)
+    EXPECT_EQ(fatal_message([&] { picture::load_png(odd.path, picture::screen_slot); }).rfind("cannot read " + odd.path.string() + ": ", 0), 0U)
         << odd.what;
 }
 
@@ -66,39 +66,48 @@ void put_big_endian(std::string& bytes, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
 }
 
-TEST(Picture, APictureDeclaringTooManyPixelsIsRefusedBeforeDecoding) {
-  TempDir dir;
-  const auto path = dir.path() / "bomb.png";
-  ASSERT_EQ(IMG_SavePNG(quad().get(), path.c_str()), 0);
-  // The header now declares 20000 x 20000 pixels, with a checksum that agrees.
+// The quad's PNG with a header declaring width x height pixels, with a checksum that agrees:
+// only the header says so, the decoder would find out too late.
+std::string declaring(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height) {
   std::string bytes = file_text(path);
-  put_big_endian(bytes, 16, 20000);
-  put_big_endian(bytes, 20, 20000);
+  put_big_endian(bytes, 16, width);
+  put_big_endian(bytes, 20, height);
   const auto* ihdr = reinterpret_cast<const Bytef*>(bytes.data() + 12);
   put_big_endian(bytes, 29, static_cast<std::uint32_t>(crc32(0, ihdr, 17)));
-  std::ofstream(path, std::ios::binary) << bytes;
-  const std::string message = fatal_message([&] { picture::load_png(path); });
-  EXPECT_EQ(message.rfind("cannot load picture " + path.string() + ": it declares 20000 x 20000 pixels", 0), 0U)
-      << message;
+  return bytes;
+}
 
-  put_big_endian(bytes, 16, 2);
-  put_big_endian(bytes, 20, picture::largest_picture_side + 1);
-  std::ofstream(path, std::ios::binary) << bytes;
-  EXPECT_NE(fatal_message([&] { picture::load_png(path); }).find("it declares 2 x 4097 pixels"), std::string::npos);
+TEST(Picture, APictureOneStepOverItsSlotIsRefusedBeforeDecodingNamingSizeAndLimit) {
+  TempDir dir;
+  const auto quad_path = dir.path() / "quad.png";
+  ASSERT_EQ(IMG_SavePNG(quad().get(), quad_path.c_str()), 0);
+  const auto path = dir.path() / "bomb.png";
+  for (const picture::PictureSlot& slot :
+       {picture::icon_slot, picture::screen_slot, picture::menu_button_slot, picture::close_button_slot,
+        picture::logo_slot, picture::cell_slot, picture::badge_slot}) {
+    const auto w = static_cast<std::uint32_t>(slot.width), h = static_cast<std::uint32_t>(slot.height);
+    const std::string limit = std::to_string(w) + " x " + std::to_string(h) + " of " + slot.name;
+    for (const auto& [width, height] : {std::pair{w + 1, h}, std::pair{w, h + 1}, std::pair{20000u, 20000u}}) {
+      std::ofstream(path, std::ios::binary) << declaring(quad_path, width, height);
+      EXPECT_EQ(fatal_message([&] { picture::load_png(path, slot); }),
+                "cannot load picture " + path.string() + ": it is " + std::to_string(width) + " x " +
+                    std::to_string(height) + " pixels, more than the " + limit);
+    }
+  }
 }
 
 TEST(Picture, OnlyPngIsAPicture) {
   TempDir dir;
   const auto path = dir.path() / "quad.bmp";
   ASSERT_EQ(SDL_SaveBMP(quad().get(), path.c_str()), 0);
-  EXPECT_EQ(fatal_message([&] { picture::load_png(path); }), "cannot load picture " + path.string() + ": it is not a PNG picture");
+  EXPECT_EQ(fatal_message([&] { picture::load_png(path, picture::screen_slot); }), "cannot load picture " + path.string() + ": it is not a PNG picture");
 }
 
 TEST(Picture, PngRoundTripKeepsColoursAndAlpha) {
   TempDir dir;
   const auto path = dir.path() / "quad.png";
   ASSERT_EQ(IMG_SavePNG(quad().get(), path.c_str()), 0);
-  Picture loaded = picture::load_png(path);
+  Picture loaded = picture::load_png(path, picture::screen_slot);
   EXPECT_TRUE(same(picture::pixel_at(*loaded, 1, 0), green));
   EXPECT_EQ(picture::pixel_at(*loaded, 1, 1).a, 0);
 }
@@ -135,7 +144,7 @@ TEST(Picture, EveryPngLayoutLoadsWithItsColours) {
     const auto path = dir.path() / "layout.png";
     ASSERT_NE(png_image_write_to_file(&layout, path.c_str(), 0, samples.data(), 0, colour_map.data()), 0) << c.name;
 
-    const Picture loaded = picture::load_png(path);
+    const Picture loaded = picture::load_png(path, picture::screen_slot);
     EXPECT_TRUE(same(picture::pixel_at(*loaded, 0, 0), red)) << c.name;
     EXPECT_TRUE(same(picture::pixel_at(*loaded, 1, 0), green)) << c.name;
     EXPECT_TRUE(same(picture::pixel_at(*loaded, 0, 1), blue)) << c.name;
@@ -169,7 +178,7 @@ TEST(Picture, ResizingToTheSameSizeGivesAnIndependentCopy) {
   TempDir dir;
   const auto path = dir.path() / "quad.png";
   ASSERT_EQ(IMG_SavePNG(source.get(), path.c_str()), 0);
-  EXPECT_TRUE(reference::same_pixels(*source, *picture::load_png_resized(path, 2, 2)));
+  EXPECT_TRUE(reference::same_pixels(*source, *picture::load_png_resized(path, picture::screen_slot, 2, 2)));
 }
 
 TEST(Picture, QuarterTurnsAreCounterClockwise) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "base/fonts.hpp"
 #include "base/location_helper.hpp"
@@ -51,7 +52,7 @@ TEST_F(GameScene, FallingIntoAPitCrashes) {
 TEST_F(GameScene, BadgeAndHintStayPutWhateverTheWindowWidth) {
   start(1);
   const Picture badge = picture::enlarged(
-      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"})), 3);
+      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"}), picture::badge_slot), 3);
   const Font font = fonts::open_font("Arial Black", 24);
   const Picture hint = fonts::render_text(*font, "Press TAB to change MODE", Colour{0, 0, 0});
   for (int window_width : {1600, 1000}) {
@@ -111,6 +112,71 @@ TEST_F(GameScene, MarkerOnTheTopEdgeWhileTheBlobIsAboveTheWindow) {
 
   for (int fall = 0; fall < 60; ++fall) update(0, no_keys, triple);
   EXPECT_FALSE(scene.marker) << "landed again";
+}
+
+// The card and the nudges in their place: under the badge, centred, clear of the badge, the
+// status line beside it, the TAB hint and the height tag on the top edge, wherever the blob is,
+// and small enough for a 1366 x 768 screen.
+TEST_F(GameScene, TheLevelCardAndTheNudgesStandClearOfEverythingElseOnTop) {
+  const Font hint_font = fonts::open_font("Arial Black", 24);
+  const Font small_font = fonts::open_font("Arial Black", 20);
+  const Picture hint = fonts::render_text(*hint_font, "Press TAB to change MODE", Colour{0, 0, 0});
+  const Picture tag = platformer::height_marker_picture(*small_font, 99);
+  const auto expect_clear = [&](const char* what) {
+    SCOPED_TRACE(what);
+    const std::optional<SDL_Rect> area = scene.banner_area(width);
+    ASSERT_TRUE(area);
+    const Picture status = fonts::render_text(*small_font, scene.status_text(), Colour{0, 0, 0});
+    const SDL_Rect badge{10, 10, 198, 48};
+    const SDL_Rect status_line{10 + 198 + 16, 10 + (48 - status->h) / 2, status->w, status->h};
+    const SDL_Rect hint_box{width - hint->w - 40, 20, hint->w, hint->h};
+    const SDL_Rect tag_row{0, 2, width, tag->h};  // the tag stands wherever the blob is
+    for (const SDL_Rect& other : {badge, status_line, hint_box, tag_row}) EXPECT_FALSE(SDL_HasIntersection(&*area, &other));
+    EXPECT_EQ(area->y, 10 + 48 + 20) << "20 pixels below the badge";
+    EXPECT_NEAR(area->x + area->w / 2.0, width / 2.0, 1) << "centred";
+    EXPECT_LE(area->w, 1366);
+    EXPECT_LE(area->y + area->h, 768);
+    Picture window = picture::blank(width, height);
+    scene.draw(*window);
+    const SDL_Color edge = picture::pixel_at(*window, area->x + 1, area->y + area->h / 2);
+    EXPECT_EQ(std::tuple(edge.r, edge.g, edge.b), std::tuple(240, 196, 64)) << "drawn last, over the level";
+  };
+
+  start(6);
+  scene.enter_level();
+  update();
+  EXPECT_EQ(scene.coach.banner(), (platformer::BannerWords{"Level 6", {"The wall"}}));
+  expect_clear("the card");
+  start(6);
+  scene.enter_level();
+  update(0, no_keys, *parse_param_map("{'jump': -1, 'vel': 22}"));
+  ASSERT_EQ(scene.coach.banner()->lines.size(), 2u);
+  expect_clear("the card with the rules carried over");
+
+  start(6);
+  scene.enter_level();
+  for (int death = 0; death < platformer::stuck_deaths; ++death) {
+    start(6);
+    update();
+    scene.player.alive = false;
+    update();
+  }
+  start(6);
+  update();
+  ASSERT_TRUE(scene.coach.banner());
+  EXPECT_FALSE(scene.coach.showing_card());
+  EXPECT_EQ(scene.coach.banner()->lines,
+            std::vector<std::string>{scene.teaching.nudges.front()});
+  expect_clear("a nudge after three deaths");
+}
+
+TEST_F(GameScene, EveryInitializeReadsTheLevelsTeaching) {
+  start(6);
+  EXPECT_EQ(scene.teaching, platformer::load_teaching(6));
+  EXPECT_EQ(scene.teaching.needed_maps, std::vector<ParamMap>{*parse_param_map("{'jump': 2}")});
+  EXPECT_EQ(scene.teaching.nudges.size(), 3u);
+  start(1);
+  EXPECT_TRUE(scene.teaching.nudges.empty());
 }
 
 TEST_F(GameScene, LevelFilesAreFoundByNumber) {

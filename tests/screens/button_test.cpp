@@ -125,7 +125,7 @@ TEST(Button, DrawsTheRestPictureAtRestAndAFreshEnlargementWhenHovered) {
 // Grow, shrink half-way, grow again, shrink to rest: every size of the way is drawn as a fresh
 // enlargement of the rest picture would be, to the pixel.
 TEST(Button, EverySizeOfTheAnimationIsAFreshEnlargement) {
-  const Picture start = picture::load_png(location_helper::asset_path({"Textures", "Misc", "start_button.png"}));
+  const Picture start = picture::load_png(location_helper::asset_path({"Textures", "Misc", "start_button.png"}), picture::menu_button_slot);
   Button button(640, 450, 320, 160, *start);
   Picture background = picture::blank(1600, 900);
   picture::fill(*background, Colour{40, 90, 160});

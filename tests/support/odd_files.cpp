@@ -14,6 +14,10 @@ std::vector<OddFile> odd_files(const TempDir& dir) {
   ::mkfifo(fifo.c_str(), 0600);
   const fs::path link = dir.path() / "link_to_zero";
   fs::create_symlink("/dev/zero", link);
+  // Two links that lead to each other.
+  const fs::path loop = dir.path() / "loop_a";
+  fs::create_symlink(dir.path() / "loop_b", loop);
+  fs::create_symlink(loop, dir.path() / "loop_b");
   const fs::path huge = dir.write("huge", "");
   fs::resize_file(huge, 65 * 1024 * 1024);
   return {{"missing", dir.path() / "missing"},
@@ -22,6 +26,7 @@ std::vector<OddFile> odd_files(const TempDir& dir) {
           {"device", "/dev/zero"},
           {"link_to_a_device", link},
           {"read_error", "/proc/self/mem"},
+          {"link_loop", loop},
           {"too_large", huge}};
 }
 

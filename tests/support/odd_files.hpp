@@ -14,7 +14,7 @@ struct OddFile {
 };
 
 // A missing file, a folder, a FIFO, a device, a link to a device, a file the kernel cannot
-// read, and a (sparse) file larger than any size limit; made inside dir.
+// read, two links that lead to each other, and a (sparse) file larger than any size limit; made inside dir.
 std::vector<OddFile> odd_files(const TempDir& dir);
 
 // What `action` said when it stopped with a FatalError; empty when it did not stop.

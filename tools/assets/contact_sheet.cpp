@@ -125,7 +125,7 @@ class Sheet {
 };
 
 Canvas load(const fs::path& relative) {
-  Picture picture = picture::load_png(location_helper::project_root() / relative);
+  Picture picture = picture::load_png(location_helper::project_root() / relative, picture::screen_slot);
   return canvas_from_surface(*picture);
 }
 
@@ -133,7 +133,7 @@ Canvas shown(const Picture& picture) { return canvas_from_surface(*const_cast<SD
 
 // Stretched to the size the game shows it, by the game's own nearest-pixel loader.
 Canvas load_resized(const fs::path& relative, int width, int height) {
-  return shown(picture::load_png_resized(location_helper::project_root() / relative, width, height));
+  return shown(picture::load_png_resized(location_helper::project_root() / relative, picture::screen_slot, width, height));
 }
 
 // Cell pictures of one folder, four times larger as in play.

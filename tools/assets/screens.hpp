@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "art_sources.hpp"
+#include "base/fonts.hpp"
 #include "help_text.hpp"
 #include "ttf_text.hpp"
 
@@ -18,7 +19,8 @@ inline constexpr int window_width = art_width * art_scale, window_height = art_h
 
 // The family whose heaviest face writes the long texts (the game's stand-in when it is missing).
 inline constexpr std::string_view text_family = "DejaVu Sans";
-inline constexpr std::string_view heading_family = "Arial Black";
+// The headings are in the game's own family.
+inline constexpr std::string_view heading_family = fonts::game_family;
 
 // The help pictures carry the words of `help`, one page each, in order.
 void make(const ArtSources& art, TtfText& text, const HelpText& help, PictureList& out);

@@ -12,6 +12,7 @@
 
 #include "base/file_reader.hpp"
 #include "base/param_map.hpp"
+#include "base/standard_output.hpp"
 #include "board_keys.hpp"
 #include "dev_mode/board_planner.hpp"
 #include "dev_mode/board_text.hpp"
@@ -53,7 +54,8 @@ constexpr std::string_view help =
     "  0  done (--solve: a sequence found; --hint: a plan)\n"
     "  1  the board file cannot be read; --solve: no sequence found (not a proof that there is\n"
     "     none, unless it says every board was searched); --hint: no plan\n"
-    "  2  a bad board file, key name, map or argument\n";
+    "  2  a bad board file, key name, map or argument\n"
+    "  4  what it printed could not be written (a full disk, a closed pipe)\n";
 
 struct BadInput {
   std::string message;
@@ -115,8 +117,9 @@ Arguments parse_arguments(int argc, char** argv) {
       const std::string option(argument);
       if (i + 1 >= argc) throw BadInput{option + " needs a parameter map, e.g. \"{'jump': 2}\""};
       if (map) throw BadInput{option + " given twice"};
-      map = parse_param_map(argv[++i]);
-      if (!map) throw BadInput{"cannot read the parameter map " + std::string(argv[i])};
+      std::string problem;
+      map = parse_param_map(argv[++i], &problem);
+      if (!map) throw BadInput{"cannot read the parameter map " + std::string(argv[i]) + ": " + problem};
       if (arguments.solve && arguments.hint) throw BadInput{"--solve or --hint, not both"};
     } else if (argument.starts_with("-")) {
       throw BadInput{"unknown option " + std::string(argument) + " (hotfix-board --help shows the usage)"};
@@ -203,9 +206,7 @@ int run(int argc, char** argv) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run_reporting_errors(int argc, char** argv) {
   try {
     return run(argc, argv);
   } catch (const BadInput& bad) {
@@ -216,4 +217,11 @@ int main(int argc, char** argv) {
     std::cerr << "hotfix-board: " << error.what() << '\n';
     return unreadable_status;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  standard_output::ignore_broken_pipes();
+  return standard_output::finish("hotfix-board", run_reporting_errors(argc, argv));
 }

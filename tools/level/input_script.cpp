@@ -52,17 +52,18 @@ KeyRun parse_keys(std::string_view entry, int line_number) {
 
 InputScript InputScript::parse(std::string_view text) {
   text = file_reader::without_byte_order_mark(text);
+  if (const int line = file_reader::line_with_nul_byte(text))
+    throw std::invalid_argument("line " + std::to_string(line) + " holds a NUL byte; an inputs file is text");
   InputScript script;
   int line_number = 0;
-  while (!text.empty()) {
+  for (std::string_view line : file_reader::text_lines(text)) {
     ++line_number;
-    const std::size_t end = text.find('\n');
-    const std::string_view entry = trimmed(text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    const std::string_view entry = trimmed(line);
     if (entry.empty() || entry.front() == '#') continue;
     if (entry.front() == '=') {
-      std::optional<ParamMap> map = parse_param_map(entry.substr(1));
-      if (!map) throw entry_error(line_number, entry, "not a parameter map after =");
+      std::string problem;
+      std::optional<ParamMap> map = parse_param_map(entry.substr(1), &problem);
+      if (!map) throw entry_error(line_number, entry, "not a parameter map after = (" + problem + ")");
       script.map_changes_.push_back({saturating_add(script.frames_, 1), std::move(*map)});
       continue;
     }

@@ -61,7 +61,8 @@ constexpr std::string_view help =
     "  1  check: a file is wrong; run, solve: a file cannot be read; solve: no keys at all\n"
     "     finish the level within the frames, a proof for that budget\n"
     "  2  bad arguments\n"
-    "  3  solve: no keys found, but the search cannot rule them out\n";
+    "  3  solve: no keys found, but the search cannot rule them out\n"
+    "  4  what it printed could not be written (a full disk, a closed pipe)\n";
 
 struct BadArguments {
   std::string message;
@@ -112,8 +113,9 @@ Options parse_options(const std::vector<std::string>& args, std::initializer_lis
     if (!given.insert(option).second) throw BadArguments{option + " given twice; give it once"};
     const std::string& value = args[++i];
     if (option == "--params") {
-      std::optional<ParamMap> param = parse_param_map(value);
-      if (!param) throw BadArguments{"cannot read the parameter map " + excerpt(value)};
+      std::string problem;
+      std::optional<ParamMap> param = parse_param_map(value, &problem);
+      if (!param) throw BadArguments{"cannot read the parameter map " + excerpt(value) + ": " + problem};
       options.param = std::move(*param);
     } else if (option == "--inputs") {
       try {

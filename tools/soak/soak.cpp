@@ -15,7 +15,8 @@
 // times the frames. Prints its seed first, so a run can be repeated, then the resident memory
 // every report-every frames (10000 unless told), then what the run went through. The boards'
 // evaluation reports are not shown. Exit status: the game's (0), 1 when the game stopped with
-// an error or the level loads were not reached, 2 for bad arguments.
+// an error or the level loads were not reached, 2 for bad arguments, 4 when what it printed could
+// not be written ("hotfix-soak: cannot write standard output: REASON").
 #include <SDL.h>
 
 #include <array>
@@ -37,6 +38,7 @@
 #include "base/actions.hpp"
 #include "base/file_reader.hpp"
 #include "base/run_guarded.hpp"
+#include "base/standard_output.hpp"
 #include "input_script.hpp"
 #include "platformer/platformer.hpp"
 
@@ -343,16 +345,21 @@ int soak(const Options& options) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // Headless whatever the desktop: no window on screen, no sound.
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+int soak_reporting_bad_arguments(int argc, char** argv) {
   try {
     return soak(parse_options(argc, argv));
   } catch (const BadArguments& bad) {
     std::fprintf(stderr, "hotfix-soak: %s\n", bad.message.c_str());
     return 2;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Headless whatever the desktop: no window on screen, no sound.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  standard_output::ignore_broken_pipes();
+  return standard_output::finish("hotfix-soak", soak_reporting_bad_arguments(argc, argv));
 }

@@ -10,6 +10,7 @@
 
 #include "input_script.hpp"
 #include "level_tool.hpp"
+#include "platformer/level_teaching.hpp"
 #include "platformer/player.hpp"
 #include "support/map_names.hpp"
 #include "support/media_fixture.hpp"
@@ -441,6 +442,18 @@ TEST_P(StarterLevel, EveryMapItsScriptUsesCanBeMadeOnTheBoard) {
         << to_text(change.map) << " needs its key sequence in tests/dev_mode/maps/" << *name
         << ".keys (hotfix-board --solve finds one)";
   }
+}
+
+// The maps a level's teaching file says it needs are the ones its winning script puts in force,
+// in the same order: the level card, the nudges and the hint in developer mode speak of the
+// maps the proofs cover.
+TEST_P(StarterLevel, NeedsTheMapsItsTeachingFileNames) {
+  const std::string teach = std::string(HOTFIX_LEVELS_DIR) + "/" + platformer::teaching_file_name(GetParam());
+  ASSERT_TRUE(std::filesystem::is_regular_file(teach)) << teach << " is missing: every level has its title";
+  const platformer::LevelTeaching teaching = platformer::load_teaching_file(teach);
+  EXPECT_FALSE(teaching.title.empty()) << teach;
+  EXPECT_EQ(teaching.needed_maps, maps_in_turn(winning_script(GetParam())))
+      << teach << " names other maps than " << script_path(GetParam()) << " puts in force";
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelTool, StarterLevel, testing::ValuesIn(shipped_levels()));

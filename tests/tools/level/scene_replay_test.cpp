@@ -73,7 +73,7 @@ Picture straightforward_frame(const platformer::GameScene& game, const Picture& 
 
 TEST_F(GameScene, EveryFrameOfARunIsTheStraightforwardDrawingToThePixel) {
   const Picture badge = picture::enlarged(
-      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"})), 3);
+      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"}), picture::badge_slot), 3);
   const Picture hint = fonts::render_text(*scene.assets.font, "Press TAB to change MODE", Colour{0, 0, 0});
   const InputScript script = level_one_script();
   scene.camx = 0;
