@@ -20,9 +20,9 @@ constexpr const char* hint_title = "HINT";
 // the key on a label at the avatar.
 constexpr Colour hint_mark_colour{255, 214, 64};
 constexpr Colour hint_key_colour{28, 30, 40};
-constexpr int hint_step_mark = 28;    // a square in the middle of each cell of the way
-constexpr int hint_outline = 8;       // around the block the next press moves
-constexpr int hint_target_mark = 40;  // the square where it goes
+constexpr int hint_step_mark = 28;     // a square in the middle of each cell of the way
+constexpr int hint_outline = 8;        // around the block the next press moves
+constexpr int hint_target_outline = 4;  // around the cell it goes to (the avatar's, when pulled)
 constexpr int hint_key_margin = 6;
 
 Picture hint_picture() {
@@ -59,13 +59,13 @@ void mark_square(SDL_Surface& window, Cell corner, Cell cell, int size) {
             corner.y + cell.y * block_size + (block_size - size) / 2, size, size, hint_mark_colour);
 }
 
-void outline_cell(SDL_Surface& window, Cell corner, Cell cell) {
+void outline_cell(SDL_Surface& window, Cell corner, Cell cell, int thickness) {
   const int x = corner.x + cell.x * block_size;
   const int y = corner.y + cell.y * block_size;
-  fill_rect(window, x, y, block_size, hint_outline, hint_mark_colour);
-  fill_rect(window, x, y + block_size - hint_outline, block_size, hint_outline, hint_mark_colour);
-  fill_rect(window, x, y, hint_outline, block_size, hint_mark_colour);
-  fill_rect(window, x + block_size - hint_outline, y, hint_outline, block_size, hint_mark_colour);
+  fill_rect(window, x, y, block_size, thickness, hint_mark_colour);
+  fill_rect(window, x, y + block_size - thickness, block_size, thickness, hint_mark_colour);
+  fill_rect(window, x, y, thickness, block_size, hint_mark_colour);
+  fill_rect(window, x + block_size - thickness, y, thickness, block_size, hint_mark_colour);
 }
 
 }  // namespace
@@ -125,8 +125,8 @@ void DevMode::draw_game(SDL_Surface& window) const {
 void DevMode::draw_hint(SDL_Surface& window, const HintStep& step) const {
   const Cell corner = board_origin(window.w, *indicator_);
   for (const Cell& cell : step.walk) mark_square(window, corner, cell, hint_step_mark);
-  if (step.block) outline_cell(window, corner, *step.block);
-  if (step.block_to) mark_square(window, corner, *step.block_to, hint_target_mark);
+  if (step.block) outline_cell(window, corner, *step.block, hint_outline);
+  if (step.block_to) outline_cell(window, corner, *step.block_to, hint_target_outline);
   const SDL_Surface& label = *hint_key_label_;
   const int x = corner.x + scene_.player.x * block_size + hint_key_margin;
   const int y = corner.y + scene_.player.y * block_size + hint_key_margin;

@@ -35,13 +35,14 @@ BUTTON_SIZE = (320, 160)
 HELP_AT, START_AT, QUIT_AT = (318, 450), (640, 450), (962, 450)
 LOGO_AT, LOGO_SIZE = (1360, 695), (200, 200)
 DEV_BACKGROUND = (44, 47, 63)
+HINT_COLOUR = (255, 214, 64)  # the hint's marks and key label on the board
 BOARD_LEFT, BOARD_CELLS, CELL = 80, (9, 6), 128
 
 # The committed presses that turn developer mode's starting puzzle into "Jump = 2".
 JUMP_TWO_KEYS = (Path(__file__).resolve().parents[1] / "dev_mode" / "maps" / "jump2.keys").read_text().strip().split(",")
 JUMP_TWO = "{'jump': 2}"
 XDOTOOL_KEY = {"Up": "Up", "Down": "Down", "Left": "Left", "Right": "Right", "Space": "space",
-               "Backspace": "BackSpace", "W": "w", "A": "a", "S": "s", "D": "d", "E": "e"}
+               "Backspace": "BackSpace", "W": "w", "A": "a", "S": "s", "D": "d", "E": "e", "R": "r"}
 
 # A level pack of two levels, as a player would share one: in the first a step one cell high
 # stands between the blob and the door, so holding right alone gets stuck; the second is flat,
@@ -476,6 +477,39 @@ def play(build, workdir):
         run_right_until(game, art.blob_colour, is_ending, 60,
                         "holding right and jumping when stuck does not play the pack through to the closing screen")
         passed("the pack's two levels are played through to the closing screen")
+
+    # Level 6 entered with a fresh board: in developer mode H draws the next press on the board;
+    # the presses the hint shows, one after the other, make the board say Jump = 2, and then
+    # nothing more is drawn. The plan is the one hotfix-board --hint prints: the same planner
+    # from the same board.
+    hint_plan = subprocess.run([str(board_tool), "--hint", JUMP_TWO], capture_output=True, text=True,
+                               timeout=120).stderr.strip()
+    expect(hint_plan.startswith("hotfix-board: ") and ": " in hint_plan[14:], f"hotfix-board --hint prints no plan: {hint_plan}")
+    hint_keys = hint_plan[14:].split(": ")[0].split(",")
+
+    def hint_marks(shot):
+        """How many pixels of the board are in the hint's colour."""
+        return int((pixels(shot.crop(board_area)) == HINT_COLOUR).all(axis=2).sum())
+
+    with XSession() as session, GameWindow(session, [prefix / "bin" / "hotfix", "--level", "6"], somewhere,
+                                           {"SDL_AUDIODRIVER": "dummy"}) as game:
+        start_from_menu(game, "--level 6")
+        game.key("Tab")
+        game.wait_until(lambda shot: opaque_match(shot, art.dev_badge, (10, 10)) > 0.98, 5,
+                        "level 6: TAB does not open developer mode")
+        expect(hint_marks(game.shot()) == 0, "level 6: a hint is drawn before H")
+        game.key("h")
+        game.wait_until(lambda shot: hint_marks(shot) > 1000, 10, "level 6: H draws no hint on the board")
+        passed("at level 6 H draws the next press on the board")
+        for key in hint_keys:
+            session.press(XDOTOOL_KEY[key], hold=0.05, gap=0.25)
+        game.wait_until(lambda shot: hint_marks(shot) == 0, 5, "the hint is still drawn once its presses are made")
+        printed_before = len(game.stdout_lines())
+        game.key("e")
+        game.wait_until(lambda shot: len(game.stdout_lines()) > printed_before, 5, "E prints no evaluation report")
+        expect(game.stdout_lines()[-1] == JUMP_TWO,
+               f"after the {len(hint_keys)} presses the hint showed the board says {game.stdout_lines()[-1]}")
+    passed(f"the {len(hint_keys)} presses the hint shows make the board say Jump = 2")
 
     # On a taller screen full screen keeps the picture's shape: scaled to the full width, with
     # black bars above and below.
