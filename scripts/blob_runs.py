@@ -36,11 +36,12 @@ class Levels:
         return rows, lines[-1].split()[0]
 
     def rise_of_a_jump(self, params=None):
-        """How many pixels the blob rises in a jump from where it comes to rest in level 1."""
-        rows, _ = self.run(self.files[0], "-*120\nJ*9\n-*120\n", params)
-        resting_y = rows[119][1]
+        """How many pixels the blob rises in a jump from where it comes to rest in level 1, once
+        out from under the ceiling over the start (the way out_from_under_the_start walks)."""
+        rows, _ = self.run(self.files[0], "-*60\nR*30\n-*90\nJ*9\n-*120\n", params)
+        resting_y = rows[179][1]
         expect(all(alive for *_, alive in rows), "the blob dies jumping where level 1 starts")
-        return resting_y - min(y for _, y, _, _ in rows[120:])
+        return resting_y - min(y for _, y, _, _ in rows[180:])
 
     def way_to_die(self, params, most_jumps=12):
         """How the blob dies by holding right and jumping once each time it is stuck: the number
@@ -95,6 +96,17 @@ def wait_for_rest(window, colour, seconds=10):
 
     window.wait_until(resting, seconds, "the blob does not come to rest")
     return seen[-1][1]
+
+
+def out_from_under_the_start(window, colour):
+    """Walks the blob a few cells right from where a level starts, out from under the ceiling
+    over the start, where a jump only bumps its head, and waits until it is at rest again."""
+    window.x.xdotool("keydown", "d")
+    try:
+        time.sleep(0.5)
+    finally:
+        window.x.xdotool("keyup", "d")
+    return wait_for_rest(window, colour)
 
 
 def run_right_until(window, colour, done, seconds, message, on_shot=None):

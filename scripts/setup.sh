@@ -14,6 +14,7 @@ hotfix_packages=(
   xvfb libgl1-mesa-dri openbox xdotool x11-utils python3 python3-pil python3-numpy
   # the Debian package and its checks
   dpkg-dev file lintian desktop-file-utils appstream
+  git debootstrap  # scripts/pristine-install: a fresh clone's package on a pristine Debian 12
 )
 
 missing=()

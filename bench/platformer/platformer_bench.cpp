@@ -50,16 +50,14 @@ void BM_PlayerUpdate(benchmark::State& state) {
   const BlockImages tiles = make_block_images([](std::string_view) { return picture::blank(1, 1); });
   Grid grid(level_width, level_height, tiles);
   lay_out(grid);
-  Player player;
-  player.grid = &grid;
+  Player player = Player::at_start(grid);
   Input right;
   right.hold(SDLK_RIGHT);
   const ParamMap param;
   for (auto _ : state) {
     player.update(right, param);
     if (!player.alive || player.win || player.x > (level_width - 3) * block_size) {
-      player = Player{};  // start over, as a restart would
-      player.grid = &grid;
+      player = Player::at_start(grid);  // start over, as a restart would
     }
     benchmark::DoNotOptimize(player.x);
   }

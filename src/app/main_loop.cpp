@@ -71,6 +71,8 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
         next_level();
       } else if (event == SceneEvent::Switch) {
         open_developer_mode();
+      } else if (event == SceneEvent::Restart) {
+        restart_level();
       }
       break;
     case Scene::DEV:
@@ -82,12 +84,12 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
       break;
     case Scene::BSOD:
       if (event == SceneEvent::Exit) {
-        scenes.game.initialize(width, height);
+        restart_level();
         scene = Scene::GAME;
       } else if (event == SceneEvent::Switch) {
         // Restarted first, so that leaving the board with TAB returns to a fresh level under
         // the new rules, even when the old ones kill the blob within a frame.
-        scenes.game.initialize(width, height);
+        restart_level();
         open_developer_mode();
       }
       break;
@@ -96,6 +98,8 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
       break;
   }
 }
+
+void MainLoop::restart_level() { scenes.game.initialize(width, height); }
 
 void MainLoop::open_developer_mode() {
   music::change(Track::Developer, music::developer_volume);

@@ -50,6 +50,8 @@ class MainLoop {
   // The level loaded last has not been entered yet: the next Start enters it, with its card.
   bool level_waits_for_play = true;
   void act_on(Scene from, SceneEvent event);
+  // The same level afresh, the map kept: after the crash screen and when the player asks (R).
+  void restart_level();
   void next_level();
   // Developer mode with its music, its hint aimed at what the level needs.
   void open_developer_mode();

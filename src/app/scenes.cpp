@@ -9,7 +9,7 @@
 Scenes::Scenes(StartupAssets assets, std::ostream& report, int width, int height, int first_level)
     : help_font_(std::move(assets.help.font)),
       menu(assets.menu, width, height),
-      help(assets.help.pictures, *help_font_, width, height),
+      help(std::move(assets.help.pictures), *help_font_, width, height),
       dev(report, width, height),
       game(std::move(assets.game), first_level, width, height),
       crash(bsod::initialize(width, height)),

@@ -8,9 +8,11 @@
 #include "base/display.hpp"
 #include "base/media.hpp"
 #include "base/run_guarded.hpp"
+#include "base/standard_output.hpp"
 #include "base/termination.hpp"
 
 int run_one_scene(const std::string& title, const std::function<StandaloneScene(Scenes&)>& choose) {
+  standard_output::open_missing_standard_streams();
   termination::install();
   return run_guarded([&] {
     MediaLibraries media;

@@ -34,6 +34,7 @@ const std::vector<ActionBinding>& table() {
       {Reset,            {SDLK_r},                     {RightStick},             {Board}},
       {Hint,             {SDLK_h},                     {RightTrigger},           {Board}},
       {SwitchMode,       {SDLK_TAB},                   {Back},                   {Run, Board, AnyKey}},
+      {Restart,          {SDLK_r},                     {Y},                      {Run}},
       {PreviousSlide,    {SDLK_LEFT},                  {DpadLeft},               {}},
       {NextSlide,        {SDLK_RIGHT},                 {DpadRight},              {}},
       {BackToMenu,       {SDLK_ESCAPE},                {Start},                  {Run, Board, AnyKey, Pointer}},

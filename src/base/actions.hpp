@@ -18,6 +18,9 @@ enum class Action {
   RunLeft, RunRight, Jump,
   // The game, developer mode and the crash screen.
   SwitchMode,
+  // The platform game: the level again from its start, as after a death but without the
+  // crash screen.
+  Restart,
   // Developer mode: the avatar walks, pushing what is in its way; it takes or lets go of the
   // block on a side, or of the next one clockwise; E reports the board; Backspace takes the
   // last move back (and, held, the ones before); R lays the starting puzzle again; H shows

@@ -3,7 +3,13 @@
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "base/fatal_error.hpp"
@@ -21,8 +27,7 @@ MusicState music;
 struct MusicDeleter {
   void operator()(Mix_Music* stream) const noexcept { Mix_FreeMusic(stream); }
 };
-// The stream decodes as it plays, from the file's bytes held here; freed after the stream.
-std::string current_stream_bytes;
+// The stream decodes as it plays, reading its file as it goes: a theme is never held whole.
 std::unique_ptr<Mix_Music, MusicDeleter> current_stream;
 
 SDL_RWops* memory_source(const std::string& bytes) {
@@ -50,6 +55,45 @@ sound_limits::MixerOutput mixer_output() {
   Uint16 format = MIX_DEFAULT_FORMAT;
   Mix_QuerySpec(&rate, &format, &channels);
   return {rate, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8)};
+}
+
+// The first bytes of the track, read before the mixer gets the file: a file that cannot be
+// read is reported as such, and its header is checked against the limits before anything is
+// decoded.
+std::string read_start(int descriptor, const std::filesystem::path& path) {
+  std::string start(sound_limits::music_header_bytes, '\0');
+  ssize_t got = -1;
+  do {
+    got = ::pread(descriptor, start.data(), start.size(), 0);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) throw file_reader::ReadError(path, std::strerror(errno));
+  start.resize(static_cast<std::size_t>(got));
+  return start;
+}
+
+// The track's file as a source the mixer reads from while it plays, and closes with the stream.
+SDL_RWops* streamed_source(const std::filesystem::path& path) {
+  const auto [descriptor, size] = file_reader::open_file(path, largest_music_file, "a music track");
+  try {
+    sound_limits::check_music(path, read_start(descriptor, path), size);
+  } catch (...) {
+    ::close(descriptor);
+    throw;
+  }
+  // Opened without waiting (so a FIFO is refused, never waited on); the file itself is read as
+  // any other.
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  FILE* file = ::fdopen(descriptor, "rb");
+  if (file == nullptr) {
+    ::close(descriptor);
+    throw file_reader::ReadError(path, std::strerror(errno));
+  }
+  SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
+  if (source == nullptr) {
+    std::fclose(file);
+    throw file_reader::ReadError(path, SDL_GetError());
+  }
+  return source;
 }
 
 }  // namespace
@@ -108,12 +152,11 @@ void play(Sound& sound, double volume) {
 }
 
 void change_music(const std::filesystem::path& path, double volume) {
-  std::string bytes = file_reader::read_file(path, largest_music_file, "a music track");
-  sound_limits::check_music(path, std::string_view(bytes).substr(0, sound_limits::music_header_bytes), bytes.size());
+  SDL_RWops* source = streamed_source(path);
   Mix_HaltMusic();
   current_stream.reset();
-  current_stream_bytes = std::move(bytes);
-  current_stream.reset(Mix_LoadMUS_RW(memory_source(current_stream_bytes), 1));
+  // The stream's header is decoded here, so a track that cannot play stops the game now.
+  current_stream.reset(Mix_LoadMUS_RW(source, 1));
   if (!current_stream) throw FatalError("cannot decode music " + path.string() + ": " + Mix_GetError());
   Mix_VolumeMusic(mute ? 0 : mixer_volume(volume));
   Mix_PlayMusic(current_stream.get(), -1);
@@ -127,7 +170,6 @@ const MusicState& music_state() { return music; }
 void stop_music() {
   Mix_HaltMusic();
   current_stream.reset();
-  current_stream_bytes = std::string();
 }
 
 }  // namespace audio

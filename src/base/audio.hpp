@@ -45,6 +45,7 @@ Sound load_sound(const std::filesystem::path& path);
 void play(Sound& sound, double volume);
 
 // The music change: stop the stream, load the file, set its volume, play it looping for ever.
+// The stream reads its file as it plays; its header is decoded here.
 // Throws FatalError naming the path when the file is missing or does not decode.
 void change_music(const std::filesystem::path& path, double volume);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "base/termination.hpp"
 
@@ -23,6 +24,7 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
@@ -56,22 +58,43 @@ std::string size_text(std::size_t bytes) {
   return std::to_string(bytes) + " bytes";
 }
 
-std::string read_file(const std::filesystem::path& path, std::size_t limit, std::string_view kind) {
-  // The moment between two loads where a game asked to end during start-up stops.
-  termination::stop_if_requested();
-  // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer; the
-  // type check below then refuses it.
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+namespace {
+
+// Opens the file and checks that it is a regular file within the limit; the size it declares.
+std::size_t open_checked(const Descriptor& file, const std::filesystem::path& path, std::size_t limit,
+                         std::string_view kind) {
   if (file.get() < 0) throw ReadError(path, errno == ELOOP ? loop_reason : std::strerror(errno));
   struct stat status {};
   if (::fstat(file.get(), &status) != 0) throw ReadError(path, std::strerror(errno));
   if (!S_ISREG(status.st_mode)) throw ReadError(path, not_a_file_reason(status.st_mode));
   if (static_cast<std::uintmax_t>(status.st_size) > limit) throw ReadError(path, too_large_reason(limit, kind));
+  return static_cast<std::size_t>(status.st_size);
+}
+
+// Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer; the
+// type check then refuses it.
+int open_without_waiting(const std::filesystem::path& path) {
+  // The moment between two loads where a game asked to end during start-up stops.
+  termination::stop_if_requested();
+  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+}
+
+}  // namespace
+
+OpenFile open_file(const std::filesystem::path& path, std::size_t limit, std::string_view kind) {
+  Descriptor file(open_without_waiting(path));
+  const std::size_t size = open_checked(file, path, limit, kind);
+  return OpenFile{file.release(), size};
+}
+
+std::string read_file(const std::filesystem::path& path, std::size_t limit, std::string_view kind) {
+  const Descriptor file(open_without_waiting(path));
+  const std::size_t declared_size = open_checked(file, path, limit, kind);
 
   // Files under /proc say they are empty and are not: read until the end, one byte past the
   // limit at most, growing the buffer from the size the file declares.
   constexpr std::size_t first_chunk = 64 * 1024;
-  std::string text(std::min(limit + 1, static_cast<std::size_t>(status.st_size) + first_chunk), '\0');
+  std::string text(std::min(limit + 1, declared_size + first_chunk), '\0');
   std::size_t filled = 0;
   while (true) {
     if (filled == text.size()) {

@@ -23,6 +23,14 @@ class ReadError : public FatalError {
 // The whole file. kind names the file in the too-large reason ("a level file").
 std::string read_file(const std::filesystem::path& path, std::size_t limit, std::string_view kind);
 
+// The file opened for reading as it goes (a music track played as it is read), after the same
+// checks: a regular file within the limit. The caller owns the descriptor.
+struct OpenFile {
+  int descriptor;
+  std::size_t size;  // as the file declares it
+};
+OpenFile open_file(const std::filesystem::path& path, std::size_t limit, std::string_view kind);
+
 // A text file's words without the invisible UTF-8 byte-order mark some editors put first.
 std::string_view without_byte_order_mark(std::string_view text);
 

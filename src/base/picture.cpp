@@ -88,9 +88,12 @@ Picture load_png(const std::filesystem::path& path, PictureSlot slot) {
 }
 
 Picture load_png_resized(const std::filesystem::path& path, PictureSlot slot, int width, int height) {
-  Picture loaded = load_png(path, slot);
-  if (loaded->w == width && loaded->h == height) return loaded;
-  return resized(*loaded, width, height);
+  return fitted(load_png(path, slot), width, height);
+}
+
+Picture fitted(Picture picture, int width, int height) {
+  if (picture->w == width && picture->h == height && picture->format->format == pixel_format) return picture;
+  return resized(*picture, width, height);
 }
 
 Picture resized(const SDL_Surface& source, int width, int height) {
@@ -312,9 +315,15 @@ class RowWidening {
     const int width = static_cast<int>(columns_.size());
     // 1600 -> 1920, full HD: every five source pixels give six, the third one twice.
     constexpr std::array<int, 6> five_to_six{0, 1, 2, 2, 3, 4};
-    five_to_six_ = width % 6 == 0;
+    five_to_six_ = width % 12 == 0;
     for (int x = 0; x < width && five_to_six_; ++x)
       five_to_six_ = columns_[static_cast<std::size_t>(x)] == x / 6 * 5 + five_to_six[static_cast<std::size_t>(x % 6)];
+    // A picture shown at a whole multiple of its size (the 400 x 225 pictures at 1600 x 900):
+    // each pixel written that many times over.
+    const int taken = columns_.back() + 1;
+    factor_ = width % taken == 0 ? width / taken : 0;
+    for (int x = 0; x < width && factor_ > 1; ++x)
+      if (columns_[static_cast<std::size_t>(x)] != x / factor_) factor_ = 0;
     // Runs of target pixels that take neighbouring source pixels are copied whole: long in a
     // window shrunk a little, where a pixel is left out only every few dozen.
     for (int x = 0; x < width;) {
@@ -328,7 +337,9 @@ class RowWidening {
 
   void widen(const Uint32* in, Uint32* out) const {
     if (five_to_six_) {
-      widen_five_to_six(in, out, static_cast<int>(columns_.size()) / 6);
+      widen_five_to_six(in, out, static_cast<int>(columns_.size()) / 12);
+    } else if (factor_ > 1) {
+      widen_by(in, out, static_cast<int>(columns_.size()) / factor_, factor_);
     } else if (copy_runs_) {
       for (const Run& run : runs_)
         std::memcpy(out + run.start, in + columns_[static_cast<std::size_t>(run.start)], static_cast<std::size_t>(run.length) * 4);
@@ -342,24 +353,38 @@ class RowWidening {
     int start, length;
   };
 
-  static void widen_five_to_six(const Uint32* in, Uint32* out, int blocks) {
+  // Twelve pixels from ten, as three whole groups of four: the first four with the third
+  // again; the fourth to the seventh as they are; the seventh again, then the eighth to tenth.
+  static void widen_five_to_six(const Uint32* in, Uint32* out, int pairs) {
 #ifdef __SSE2__
-    // Six pixels from five: the first four, the third again, then the fourth and fifth.
-    for (int block = 0; block < blocks; ++block, in += 5, out += 6) {
-      const __m128i first_four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi32(first_four, _MM_SHUFFLE(2, 2, 1, 0)));
-      const __m128i fifth = _mm_cvtsi32_si128(static_cast<int>(in[4]));
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 4), _mm_unpacklo_epi32(_mm_srli_si128(first_four, 12), fifth));
+    for (int pair = 0; pair < pairs; ++pair, in += 10, out += 12) {
+      const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+      const __m128i middle = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3));
+      const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 6));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi32(first, _MM_SHUFFLE(2, 2, 1, 0)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), middle);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_shuffle_epi32(last, _MM_SHUFFLE(3, 2, 1, 1)));
     }
 #else
-    for (int block = 0; block < blocks; ++block, in += 5, out += 6) {
+    for (int block = 0; block < 2 * pairs; ++block, in += 5, out += 6) {
       out[0] = in[0], out[1] = in[1], out[2] = in[2], out[3] = in[2], out[4] = in[3], out[5] = in[4];
     }
 #endif
   }
 
+  static void widen_by(const Uint32* in, Uint32* out, int count, int factor) {
+#ifdef __SSE2__
+    if (factor == 4) {
+      for (int x = 0; x < count; ++x, out += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_set1_epi32(static_cast<int>(in[x])));
+      return;
+    }
+#endif
+    for (int x = 0; x < count; ++x, out += factor) std::fill_n(out, factor, in[x]);
+  }
+
   std::vector<int> columns_;
   std::vector<Run> runs_;
+  int factor_ = 0;  // the whole multiple, or 0
   bool five_to_six_ = false;
   bool copy_runs_ = false;
 };

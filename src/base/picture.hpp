@@ -55,6 +55,8 @@ Picture load_png_resized(const std::filesystem::path& path, PictureSlot slot, in
 
 // Nearest-pixel resizes: every target pixel takes the nearest source pixel, alpha included.
 Picture resized(const SDL_Surface& source, int width, int height);
+// The picture itself when it has the size and the display's format already, else resized.
+Picture fitted(Picture picture, int width, int height);
 Picture enlarged(const SDL_Surface& source, int factor);
 
 // A picture turned counter-clockwise by quarter_turns x 90 degrees: one turn brings the top

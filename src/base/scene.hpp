@@ -3,5 +3,6 @@
 enum class Scene { MAIN_MENU = 1, HELPER, GAME, DEV, BSOD, ENDING };
 
 // What an update tells the main loop ("play", "help", "quit", "exit", "bsod", "next",
-// "switch", or nothing); only the loop acts on it.
-enum class SceneEvent { None, Play, Help, Quit, Exit, Bsod, Next, Switch };
+// "switch", "restart" (the player asked to start the level again), or nothing); only the loop
+// acts on it.
+enum class SceneEvent { None, Play, Help, Quit, Exit, Bsod, Next, Switch, Restart };

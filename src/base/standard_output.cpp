@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/standard_output.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,15 @@
 namespace standard_output {
 
 void ignore_broken_pipes() { std::signal(SIGPIPE, SIG_IGN); }
+
+void open_missing_standard_streams() {
+  for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+    if (::fcntl(stream, F_GETFD) >= 0 || errno != EBADF) continue;
+    // The lowest free number is the one missing.
+    const int opened = ::open("/dev/null", O_RDWR);
+    if (opened >= 0 && opened != stream) ::close(opened);
+  }
+}
 
 int finish(std::string_view program, int status) {
   // std::cout writes through stdio (the streams are kept in step), so stdio's error flag also

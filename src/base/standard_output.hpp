@@ -13,6 +13,11 @@ inline constexpr int exit_cannot_write = 4;
 // killing the process without a word.
 void ignore_broken_pipes();
 
+// Standard input, output and error started closed (>&-) are opened on /dev/null: the game's
+// first file opened would otherwise take the number, and its report would be written into
+// whatever that is (a picture, the display's connection).
+void open_missing_standard_streams();
+
 // Flushes and closes standard output and returns status; when anything written to it was lost,
 // says "PROGRAM: cannot write standard output: REASON" on standard error and returns
 // exit_cannot_write instead. Call it once, last.

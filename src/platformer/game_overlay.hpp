@@ -1,7 +1,7 @@
 #pragma once
 // What the game shows over the level beside the mode badge: a status line with the level, the
 // coins taken in it and the rules in force, and, while the blob has jumped out of the top of
-// the window, a marker on the top edge right above it that says how high it is.
+// the window, a marker near the top edge right above it that says how high it is.
 #include <cstdint>
 #include <optional>
 #include <string>

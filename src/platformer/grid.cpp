@@ -22,6 +22,8 @@ Grid::Grid(int width, int height, const BlockImages& tiles) : tiles_(&tiles) { r
 void Grid::regenerate(int new_width, int new_height) {
   width = new_width;
   height = new_height;
+  start_column = 0;
+  start_row = 0;
   // A size of 0 or below leaves the level without cells.
   grid.clear();
   air_ = picture::copy_of(*tiles_->air);

@@ -23,6 +23,10 @@ enum class BlockType { AIR = 1, GROUND, PLATFORM, SPIKE, COIN, DOOR, NO };
 // Level file character to kind; every other character is air.
 extern const std::map<char, BlockType> grid_legend;
 
+// The level file character of the air cell where the blob starts, at most one per level;
+// without it the blob starts in the top-left cell.
+inline constexpr char start_mark = 'B';
+
 // A cell's composed picture. Cells composed from the same layers share one picture, so a
 // load makes one picture per distinct composition instead of one per cell.
 using CellPicture = std::shared_ptr<const SDL_Surface>;
@@ -77,6 +81,10 @@ class Grid {
   int width = 0;
   int height = 0;
   std::vector<std::vector<Block>> grid;  // rows from the top, cells from the left
+  // The cell where the blob starts, its picture filling the cell: (0, 0) unless the level
+  // file marks another.
+  int start_column = 0;
+  int start_row = 0;
 
  private:
   // The cells under a window with the camera at offsetx.

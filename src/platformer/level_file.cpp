@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <utility>
 
 #include "base/excerpt.hpp"
 #include "base/fatal_error.hpp"
@@ -78,6 +79,7 @@ LevelLayout read_level_text(std::string_view text) {
                              " cells");
 
   LevelLayout layout{static_cast<int>(width), static_cast<int>(height), {}};
+  std::optional<std::pair<std::size_t, std::size_t>> start;  // column and row of the start mark
   for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
     const int line_number = static_cast<int>(k) + 2;
     const Trimmed column = trimmed(lines[k + 1]);
@@ -92,6 +94,14 @@ LevelLayout read_level_text(std::string_view text) {
       throw LevelFileError(line_number, static_cast<int>(first_extra_cell) + 1,
                            "the column holds " + std::to_string(column.text.size()) +
                                " cells, more than the level's height of " + std::to_string(height));
+    }
+    for (std::size_t row = column.text.find(start_mark); row != std::string_view::npos;
+         row = column.text.find(start_mark, row + 1)) {
+      if (start)
+        throw LevelFileError(line_number, static_cast<int>(column.offset + row) + 1,
+                             std::string("a second start \"") + start_mark + "\": the blob already starts in column " +
+                                 std::to_string(start->first) + ", row " + std::to_string(start->second));
+      start = {k, row};
     }
     layout.columns.emplace_back(column.text);
   }
@@ -124,6 +134,10 @@ void lay_out_level(const LevelLayout& layout, Grid& grid) {
   for (std::size_t x = 0; x < layout.columns.size(); ++x) {
     const std::string& column = layout.columns[x];
     for (std::size_t y = 0; y < column.size(); ++y) {
+      if (column[y] == start_mark) {
+        grid.start_column = static_cast<int>(x);
+        grid.start_row = static_cast<int>(y);
+      }
       const auto kind = grid_legend.find(column[y]);
       grid.set_block(static_cast<int>(x), static_cast<int>(y),
                      kind == grid_legend.end() ? BlockType::AIR : kind->second);

@@ -1,6 +1,7 @@
 #pragma once
 // Level files: a header "W;H", then one line per column from the left, each listing the
 // column's cells from the top, one character per cell (the level lies on its side in the file).
+// A "B" marks the air cell where the blob starts.
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -37,8 +38,8 @@ class LevelFileError : public std::runtime_error {
   std::string problem;
 };
 
-// Reads the text of a level file; throws LevelFileError when the header is malformed or the
-// columns do not fit it. Line ends may be LF, CR LF or CR.
+// Reads the text of a level file; throws LevelFileError when the header is malformed, the
+// columns do not fit it or a second start is marked. Line ends may be LF, CR LF or CR.
 LevelLayout read_level_text(std::string_view text);
 
 // "FILE:LINE: problem", or "FILE:LINE:COLUMN: problem" where a column helps.

@@ -23,7 +23,7 @@ constexpr int overlay_font_size = 20;
 constexpr int card_font_size = 40;
 constexpr int status_gap = 16;  // between the badge and the status line
 constexpr Colour status_colour{0, 0, 0};
-constexpr int marker_top = 2;
+constexpr int marker_gap = 4;  // between the row of the badge and the height marker
 constexpr Colour background{255, 255, 255};
 
 }  // namespace
@@ -48,8 +48,7 @@ void GameScene::initialize(int width, int) {
   teaching = load_teaching(level);
   coach.restart();
   death_counted_ = false;
-  player = Player{};
-  player.grid = &*grid;
+  player = Player::at_start(*grid);
   indicator_ = picture::enlarged(
       *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"}), picture::badge_slot),
       badge_scale);
@@ -89,21 +88,37 @@ std::optional<SDL_Rect> GameScene::banner_area(int window_width) const {
   return banner_place(*banner_picture_, window_width, badge_margin + indicator_->h);
 }
 
+HudLayout GameScene::hud_layout(int window_width) const {
+  HudLayout hud;
+  hud.badge = {badge_margin, badge_margin, indicator_->w, indicator_->h};
+  const SDL_Surface& status = *status_.picture();
+  hud.status = {hud.badge.x + hud.badge.w + status_gap, badge_margin + (indicator_->h - status.h) / 2, status.w, status.h};
+  hud.hint = {window_width - instructions_text_->w - 2 * text_offset, text_offset, instructions_text_->w,
+              instructions_text_->h};
+  hud.banner = banner_area(window_width);
+  if (marker) {
+    // Right above the blob, but whole on screen when the blob is at the window's side, and
+    // under the row of the badge, the status line and the hint (and under the level card while
+    // it shows), so that it covers none of them.
+    int row_bottom = std::max({hud.badge.y + hud.badge.h, hud.status.y + hud.status.h, hud.hint.y + hud.hint.h});
+    if (hud.banner) row_bottom = std::max(row_bottom, hud.banner->y + hud.banner->h);
+    const int left = std::clamp(marker->x - marker_picture_->w / 2, 0, std::max(0, window_width - marker_picture_->w));
+    hud.marker = SDL_Rect{left, row_bottom + marker_gap, marker_picture_->w, marker_picture_->h};
+  }
+  return hud;
+}
+
 void GameScene::draw(SDL_Surface& window) const {
   // White only where the level leaves the window uncovered: it paints over the rest.
   picture::fill_around(window, grid->covered_area(window, camx), background);
   grid->draw(window, camx);
   draw_player(window, player, assets.player_images, camx);
-  picture::draw(window, *indicator_, badge_margin, badge_margin);
-  const SDL_Surface& status = *status_.picture();
-  picture::draw(window, status, badge_margin + indicator_->w + status_gap, badge_margin + (indicator_->h - status.h) / 2);
-  picture::draw(window, *instructions_text_, window.w - instructions_text_->w - 2 * text_offset, text_offset);
-  if (marker) {
-    // Right above the blob, but whole on screen when the blob is at the window's side.
-    const int left = std::clamp(marker->x - marker_picture_->w / 2, 0, std::max(0, window.w - marker_picture_->w));
-    picture::draw(window, *marker_picture_, left, marker_top);
-  }
-  if (const std::optional<SDL_Rect> area = banner_area(window.w)) picture::draw(window, *banner_picture_, area->x, area->y);
+  const HudLayout hud = hud_layout(window.w);
+  picture::draw(window, *indicator_, hud.badge.x, hud.badge.y);
+  picture::draw(window, *status_.picture(), hud.status.x, hud.status.y);
+  picture::draw(window, *instructions_text_, hud.hint.x, hud.hint.y);
+  if (hud.banner) picture::draw(window, *banner_picture_, hud.banner->x, hud.banner->y);
+  if (hud.marker) picture::draw(window, *marker_picture_, hud.marker->x, hud.marker->y);
 }
 
 bool level_exists(int level_number) { return level_file_present(level_file_path(level_number)); }
@@ -118,6 +133,7 @@ SceneEvent scene_event(const Player& frame_player, SDL_Keycode key) {
   if (!frame_player.alive) return SceneEvent::Bsod;
   if (frame_player.win) return SceneEvent::Next;
   if (actions::pressed(key, Action::SwitchMode)) return SceneEvent::Switch;
+  if (actions::pressed(key, Action::Restart)) return SceneEvent::Restart;
   return SceneEvent::None;
 }
 

@@ -40,6 +40,15 @@ struct GameAssets {
 // The player pictures, sound effects, tiles and font from the asset tree.
 GameAssets load_game_assets();
 
+// Where the pieces over the level stand in a window of a given width; no two overlap.
+struct HudLayout {
+  SDL_Rect badge{};
+  SDL_Rect status{};  // the status line, beside the badge
+  SDL_Rect hint{};    // "Press TAB to change MODE", at the top right
+  std::optional<SDL_Rect> banner;  // the level card or a nudge, while one shows
+  std::optional<SDL_Rect> marker;  // the height marker, while the blob is above the window
+};
+
 // The game scene's state for the whole run and its three scene functions. The level number
 // and the camera survive initialize; the grid, the player, the badge and the hint are made
 // afresh by every initialize.
@@ -56,11 +65,11 @@ class GameScene {
   // The player enters the level (after "next", or the first play since it was loaded, never
   // after a restart): its card shows, and deaths and other signs of being stuck count afresh.
   void enter_level();
-  // One frame of play with the held keys in input; key serves only for TAB.
+  // One frame of play with the held keys in input; key serves only for TAB and R.
   SceneEvent update(SDL_Keycode key, int screen_width, const ParamMap& param, const Input& input);
   // Background, level and blob under the camera, then the badge with the status line beside
-  // it, the TAB hint, while the blob is above the window the height marker, and last the
-  // banner (the level card or a nudge) when there is one.
+  // it, the TAB hint, the banner (the level card or a nudge) when there is one and, while the
+  // blob is above the window, the height marker under them.
   void draw(SDL_Surface& window) const;
   // Where the banner stands in a window of that width, if one shows.
   std::optional<SDL_Rect> banner_area(int window_width) const;
@@ -72,6 +81,8 @@ class GameScene {
   std::int64_t camx = 0;
   // The blob in the current level.
   Player player;
+  // Where draw puts the badge, the status line, the hint and the height marker.
+  HudLayout hud_layout(int window_width) const;
   // Where the height marker stands this frame, if the blob is above the window.
   std::optional<HeightMarker> marker;
   // What the status line beside the badge says this frame.
@@ -106,7 +117,8 @@ bool level_exists(int level_number);
 // is no Level1.grid).
 int last_level();
 
-// What a frame of play tells the main loop: death first, then the door, then TAB.
+// What a frame of play tells the main loop: death first, then the door, then TAB, then R
+// (start the level again, as after a death but without the crash screen).
 SceneEvent scene_event(const Player& player, SDL_Keycode key);
 
 }  // namespace platformer

@@ -25,6 +25,14 @@ WorldRect coin_square(int cx, int cy) {
           Player::coin_side, Player::coin_side};
 }
 
+Player Player::at_start(Grid& level) {
+  Player player;
+  player.x = std::int64_t{level.start_column} * block_size;
+  player.y = std::int64_t{level.start_row} * block_size;
+  player.grid = &level;
+  return player;
+}
+
 WorldRect Player::hitbox() const {
   return {saturating_add(x, hitbox_side_inset), saturating_add(y, hitbox_top_inset), width - 2 * hitbox_side_inset,
           height - hitbox_top_inset};

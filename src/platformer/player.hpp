@@ -67,6 +67,9 @@ class Player {
   // The camera aims to show the blob this many of its widths from the window's left edge.
   static constexpr double camera_lead_in_widths = 3;
 
+  // A blob at rest in the level's start cell, colliding with that level.
+  static Player at_start(Grid& level);
+
   // One frame of motion from the held keys and the run and jump factors of param.
   void update(const Input& keys, const ParamMap& param);
 

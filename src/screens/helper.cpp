@@ -32,8 +32,8 @@ Button exit_button_for(const SDL_Surface& image, int window_width) {
 
 }  // namespace
 
-Slide::Slide(int x, int y, int width, int height, const SDL_Surface& picture)
-    : image(picture::resized(picture, width, height)), x(x), y(y) {}
+Slide::Slide(int x, int y, int width, int height, Picture picture)
+    : image(picture::fitted(std::move(picture), width, height)), x(x), y(y) {}
 
 void Slide::draw(SDL_Surface& win) const { picture::draw(win, *image, x, y); }
 
@@ -44,9 +44,9 @@ Pictures load_pictures() {
                    misc_picture("help_screen3.png", screen_slot), misc_picture("help_screen4.png", screen_slot)}};
 }
 
-Slideshow::Slideshow(const Pictures& pictures, TTF_Font& font, int width, int height)
+Slideshow::Slideshow(Pictures pictures, TTF_Font& font, int width, int height)
     : font(font), exit_button(exit_button_for(*pictures.exit_button_image, width)) {
-  for (const Picture& image : pictures.images) slides.emplace_back(0, 0, width, height, *image);
+  for (Picture& image : pictures.images) slides.emplace_back(0, 0, width, height, std::move(image));
 }
 
 SceneEvent Slideshow::update(const Input& input, int window_width) {

@@ -22,7 +22,8 @@ struct Slide {
   int x;
   int y;
 
-  Slide(int x, int y, int width, int height, const SDL_Surface& picture);
+  // The picture is kept as it is when it has the window's size already.
+  Slide(int x, int y, int width, int height, Picture picture);
   void draw(SDL_Surface& win) const;
 };
 
@@ -54,7 +55,8 @@ struct Slideshow {
   Picture slide_position_text;
   std::string shown_slide_position;  // what slide_position_text says
 
-  Slideshow(const Pictures& pictures, TTF_Font& font, int width, int height);
+  // The slides take the pictures over: a help picture is held once, as the screen shows it.
+  Slideshow(Pictures pictures, TTF_Font& font, int width, int height);
 
   // window_width is the window's current width: slides come in from just beyond its edge.
   SceneEvent update(const Input& input, int window_width);

@@ -38,7 +38,7 @@ Pictures load_pictures() {
 // Each side button sits at the centre of its outer third, moved toward the middle; the extra
 // 2 on Help makes its gap to Start as wide as the gap from Start to Quit.
 Menu::Menu(const Pictures& pictures, int width, int height)
-    : background(picture::resized(*pictures.background_image, width, height)),
+    : background(picture::copy_of(*pictures.background_image), width, height),
       logo(picture::resized(*pictures.logo_image, logo_width, logo_height)),
       start_button(width / 2 - start_button_width / 2, row_top(height, start_button_height), start_button_width,
                    start_button_height, *pictures.start_button_image),
@@ -60,7 +60,7 @@ SceneEvent Menu::update(const Input& input) {
 }
 
 void Menu::draw(SDL_Surface& window) const {
-  picture::draw(window, *background, 0, 0);
+  background.draw(window);
   picture::draw(window, *logo, window.w - logo_width - x_logo_offset, window.h - logo_height - y_logo_offset);
   // Help and Quit come last so they cover an enlarged Start.
   start_button.draw(window);

@@ -4,6 +4,7 @@
 
 #include "base/input.hpp"
 #include "base/picture.hpp"
+#include "base/window_picture.hpp"
 #include "base/scene.hpp"
 #include "screens/button.hpp"
 
@@ -23,7 +24,7 @@ Pictures load_pictures();
 
 // The menu laid out for one window size; the layout never follows later size changes.
 struct Menu {
-  Picture background;
+  WindowPicture background;
   Picture logo;
   Button start_button;
   Button help_button;

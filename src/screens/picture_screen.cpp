@@ -3,6 +3,6 @@
 #include "base/location_helper.hpp"
 
 PictureScreen::PictureScreen(std::string_view file, int width, int height)
-    : background(picture::load_png_resized(location_helper::asset_path({"Textures", "Misc", file}), picture::screen_slot, width, height)) {}
+    : background(picture::load_png(location_helper::asset_path({"Textures", "Misc", file}), picture::screen_slot), width, height) {}
 
-void PictureScreen::draw(SDL_Surface& window) const { picture::draw(window, *background, 0, 0); }
+void PictureScreen::draw(SDL_Surface& window) const { background.draw(window); }

@@ -6,13 +6,13 @@
 
 #include <string_view>
 
-#include "base/picture.hpp"
+#include "base/window_picture.hpp"
 
 struct PictureScreen {
   // Loads the picture from "Textures/Misc" at the window's size.
   PictureScreen(std::string_view file, int width, int height);
   void draw(SDL_Surface& window) const;
 
-  Picture background;
+  WindowPicture background;
   int ticker = 0;  // updates since the screen was entered; the main loop sets it to 0 on entry
 };

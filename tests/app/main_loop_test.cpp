@@ -267,6 +267,43 @@ TEST_F(MainLoopTest, DeathShowsTheCrashScreenAndItsEndRestartsTheSameLevel) {
   EXPECT_EQ(scenes.game.player.x, 0);
 }
 
+TEST_F(MainLoopTest, RInTheGameStartsTheLevelAgainWithoutTheCrashScreen) {
+  loop.scene = Scene::GAME;
+  loop.param = *parse_param_map("{'jump': 2}");
+  scenes.game.level = 2;
+  scenes.game.initialize(1600, 900);
+  scenes.game.player.x = 777;
+  scenes.game.player.coin_counter = 3;
+  // The last key of a frame wins: R followed by another key restarts nothing.
+  loop.handle_events({{InputEvent::Kind::KeyDown, SDLK_r, false}, {InputEvent::Kind::KeyDown, SDLK_a, false}});
+  frame_step();
+  EXPECT_NE(scenes.game.player.x, 0);
+  const int changes = audio::music_state().changes;
+  press(SDLK_r);
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::GAME) << "no crash screen";
+  EXPECT_EQ(scenes.game.level, 2);
+  EXPECT_EQ(scenes.game.player.x, 0);
+  EXPECT_EQ(scenes.game.player.coin_counter, 0);
+  EXPECT_EQ(loop.param, *parse_param_map("{'jump': 2}")) << "the rules stay as the board made them";
+  EXPECT_EQ(audio::music_state().changes, changes) << "the level's music plays on";
+  EXPECT_FALSE(scenes.game.coach.showing_card()) << "a restart shows no level card";
+}
+
+TEST_F(MainLoopTest, RIsAnyKeyOnTheCrashScreen) {
+  loop.scene = Scene::GAME;
+  scenes.game.level = 2;
+  scenes.game.initialize(1600, 900);
+  scenes.game.player.alive = false;
+  frame_step();
+  ASSERT_EQ(loop.scene, Scene::BSOD);
+  press(SDLK_r);
+  frame_step();
+  EXPECT_EQ(loop.scene, Scene::GAME);
+  EXPECT_EQ(scenes.game.level, 2);
+  EXPECT_TRUE(scenes.game.player.alive);
+}
+
 // Rules so strong that gravity pulls the blob through the floor within a few frames of every
 // restart: TAB on the crash screen is the way back to the board.
 class DeadlyRules : public MainLoopTest, public testing::WithParamInterface<int> {
@@ -310,8 +347,9 @@ TEST_P(DeadlyRules, TabOnTheCrashScreenRestartsTheLevelInDeveloperMode) {
   EXPECT_TRUE(scenes.game.player.on_ground);
 }
 
-// 112 is some thirty presses from the starting puzzle; 22110 the largest factor a board makes.
-INSTANTIATE_TEST_SUITE_P(MainLoopTest, DeadlyRules, testing::Values(112, 22110));
+// 211 is three of the starting puzzle's digits; 22110 the largest factor a board makes. (A
+// level starts with the blob on its floor, so a smaller factor only pins it there.)
+INSTANTIATE_TEST_SUITE_P(MainLoopTest, DeadlyRules, testing::Values(211, 22110));
 
 TEST_F(MainLoopTest, TheDoorLoadsTheNextLevelAndTheLastOneEndsInTheClosingScreen) {
   loop.scene = Scene::GAME;
@@ -429,6 +467,7 @@ class HandoffTest : public MainLoopTest {
 
 TEST_F(HandoffTest, BuildingJumpEqualsTwoDoublesTheJump) {
   loop.scene = Scene::GAME;
+  scenes.game.player.x = 400;  // out from under the ceiling over the start
   const std::int64_t plain_jump = jump_height();
   EXPECT_EQ(plain_jump, 280);
 

@@ -23,7 +23,7 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
-from blob_runs import Levels, run_right_until, wait_for_rest  # noqa: E402
+from blob_runs import Levels, out_from_under_the_start, run_right_until, wait_for_rest  # noqa: E402
 from xsession import (FRAME_SIZE, SCREEN_SIZE, Failure, GameWindow, XSession, badge,  # noqa: E402
                       blob_box, blob_colour, end_on_terminate, expect, installed_data, load_rgba,
                       match_fraction, opaque_match, pixels, resized)
@@ -192,6 +192,17 @@ def highest_rise(window, colour, predicted, tries=3):
 # ---------------------------------------------------------------- the test
 
 
+def first_level_needing(levels, wanted):
+    """The number of the first level whose teaching file says it needs only the map wanted."""
+    numbers = sorted(int(path.stem[len("Level"):]) for path in levels.glob("Level*.teach"))
+    for number in numbers:
+        needs = [line[len("needs "):].strip() for line in (levels / f"Level{number}.teach").read_text().splitlines()
+                 if line.startswith("needs ")]
+        if needs == [wanted]:
+            return number
+    raise Failure(f"no level's teaching file says it needs {wanted}")
+
+
 def play(build, workdir):
     prefix = workdir / "prefix"
     subprocess.run(["cmake", "--install", str(build), "--prefix", str(prefix)], check=True, stdout=subprocess.DEVNULL)
@@ -285,6 +296,7 @@ def play(build, workdir):
                         5, "Start does not open the level with its badge and the blob")
         passed("Start opens level 1")
 
+        out_from_under_the_start(game, art.blob_colour)
         rise, rises = highest_rise(game, art.blob_colour, default_rise)
         expect(near(rise, default_rise), f"the blob rose {rises} pixels in its jumps, not about {default_rise}")
         passed(f"a jump rises {rise} pixels ({default_rise} worked out)")
@@ -385,6 +397,21 @@ def play(build, workdir):
                         and box[0] < 400, 5, "a key on the crash screen does not restart the level")
         passed("a key restarts the level")
 
+        # R in the game: the level starts again at once, without the crash screen.
+        wait_for_rest(game, art.blob_colour)
+        walked = out_from_under_the_start(game, art.blob_colour)
+        expect(walked[0] >= 150, f"walking right leaves the blob at x = {walked[0]} on screen, too near the start")
+        crash_seen = []
+
+        def back_at_the_start(shot):
+            crash_seen.append(art.is_crash(shot))
+            box = blob_box(shot, art.blob_colour)
+            return art.is_game(shot) and box is not None and box[0] < 100
+        game.key("r")
+        game.wait_until(back_at_the_start, 5, "R in the game does not bring the blob back to the start")
+        expect(not any(crash_seen), "R in the game shows the crash screen")
+        passed("R starts the level again without the crash screen")
+
         # Closing the window ends the game with status 0 and nothing unexpected on standard error.
         marks["end"] = audio_position()
         session.xdotool("windowactivate", "--sync", game.window)
@@ -478,10 +505,11 @@ def play(build, workdir):
                         "holding right and jumping when stuck does not play the pack through to the closing screen")
         passed("the pack's two levels are played through to the closing screen")
 
-    # Level 6 entered with a fresh board: in developer mode H draws the next press on the board;
-    # the presses the hint shows, one after the other, make the board say Jump = 2, and then
-    # nothing more is drawn. The plan is the one hotfix-board --hint prints: the same planner
-    # from the same board.
+    # The first level that needs Jump = 2, entered with a fresh board: in developer mode H draws
+    # the next press on the board; the presses the hint shows, one after the other, make the
+    # board say Jump = 2, and then nothing more is drawn. The plan is the one hotfix-board --hint
+    # prints: the same planner from the same board.
+    wall = first_level_needing(data / "Levels", JUMP_TWO)
     hint_plan = subprocess.run([str(board_tool), "--hint", JUMP_TWO], capture_output=True, text=True,
                                timeout=120).stderr.strip()
     expect(hint_plan.startswith("hotfix-board: ") and ": " in hint_plan[14:], f"hotfix-board --hint prints no plan: {hint_plan}")
@@ -491,16 +519,16 @@ def play(build, workdir):
         """How many pixels of the board are in the hint's colour."""
         return int((pixels(shot.crop(board_area)) == HINT_COLOUR).all(axis=2).sum())
 
-    with XSession() as session, GameWindow(session, [prefix / "bin" / "hotfix", "--level", "6"], somewhere,
+    with XSession() as session, GameWindow(session, [prefix / "bin" / "hotfix", "--level", str(wall)], somewhere,
                                            {"SDL_AUDIODRIVER": "dummy"}) as game:
-        start_from_menu(game, "--level 6")
+        start_from_menu(game, f"--level {wall}")
         game.key("Tab")
         game.wait_until(lambda shot: opaque_match(shot, art.dev_badge, (10, 10)) > 0.98, 5,
-                        "level 6: TAB does not open developer mode")
-        expect(hint_marks(game.shot()) == 0, "level 6: a hint is drawn before H")
+                        f"level {wall}: TAB does not open developer mode")
+        expect(hint_marks(game.shot()) == 0, f"level {wall}: a hint is drawn before H")
         game.key("h")
-        game.wait_until(lambda shot: hint_marks(shot) > 1000, 10, "level 6: H draws no hint on the board")
-        passed("at level 6 H draws the next press on the board")
+        game.wait_until(lambda shot: hint_marks(shot) > 1000, 10, f"level {wall}: H draws no hint on the board")
+        passed(f"at level {wall}, which needs Jump = 2, H draws the next press on the board")
         for key in hint_keys:
             session.press(XDOTOOL_KEY[key], hold=0.05, gap=0.25)
         game.wait_until(lambda shot: hint_marks(shot) == 0, 5, "the hint is still drawn once its presses are made")

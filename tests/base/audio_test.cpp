@@ -71,10 +71,13 @@ TEST(Audio, OddFilesAreRefusedAtOnceNamingThePath) {
   }
 }
 
-TEST(Audio, MusicPlaysOnFromTheBytesItWasReadFrom) {
-  const auto theme = location_helper::asset_path({"Music", "Musik", "AmbientMenu.wav"});
+TEST(Audio, MusicPlaysOnStreamedFromItsFile) {
+  TempDir dir;
+  const auto theme = dir.path() / "theme.wav";
+  std::filesystem::copy_file(location_helper::asset_path({"Music", "Musik", "AmbientMenu.wav"}), theme);
   audio::change_music(theme, 0.2);
-  audio::change_music(theme, 0.2);  // the first stream's bytes go only after the stream
+  audio::change_music(theme, 0.2);  // the first stream closes its file only after it stops
+  std::filesystem::remove(theme);  // the open file plays on
   EXPECT_EQ(Mix_PlayingMusic(), 1);
   SDL_Delay(50);
   EXPECT_EQ(Mix_PlayingMusic(), 1);

@@ -63,6 +63,7 @@ const MappingCase mapping_cases[] = {
     {"game: a slight tilt does nothing", PadUse::Run, tilting(SDL_CONTROLLER_AXIS_LEFTX, -9000), {}, {}},
     {"game: A jumps", PadUse::Run, pressing({SDL_CONTROLLER_BUTTON_A}), {}, {Action::Jump}},
     {"game: Back is TAB", PadUse::Run, pressing({SDL_CONTROLLER_BUTTON_BACK}), {SDLK_TAB}, {}},
+    {"game: Y is R, the level again", PadUse::Run, pressing({SDL_CONTROLLER_BUTTON_Y}), {SDLK_r}, {}},
     {"game: Start is ESC", PadUse::Run, pressing({SDL_CONTROLLER_BUTTON_START}), {SDLK_ESCAPE}, {}},
     // Developer mode: presses, like its keys.
     {"board: D-pad up walks up", PadUse::Board, pressing({SDL_CONTROLLER_BUTTON_DPAD_UP}), {SDLK_w}, {}},

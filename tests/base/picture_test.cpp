@@ -312,12 +312,14 @@ TEST(Picture, StretchPicksThePixelsSdlsOwnStretchPicks) {
   };
   // The frame in full screen at 1920 x 1080 (every five pixels widened to six), at 1366 x 768
   // with bars and in a window shrunk to 1552 x 873 (runs of pixels copied whole); small
-  // pictures the same ways and at odd sizes, the same size, twice and a fifth of the size.
+  // pictures the same ways and at odd sizes, the same size, twice, three and four times and a
+  // fifth of the size.
   for (const Case& c : {Case{1600, 900, {0, 0, 1920, 1080}, 1920, 1080}, Case{1600, 900, {0, 0, 1552, 873}, 1552, 873},
                         Case{1600, 900, {0, 0, 1365, 768}, 1366, 768}, Case{160, 90, {0, 0, 192, 108}, 192, 108},
                         Case{160, 90, {0, 2, 137, 77}, 137, 80}, Case{160, 90, {3, 0, 80, 45}, 90, 45},
                         Case{160, 90, {0, 0, 155, 87}, 155, 87}, Case{160, 90, {0, 0, 320, 180}, 320, 180},
-                        Case{160, 90, {0, 0, 32, 18}, 32, 18}, Case{13, 7, {1, 1, 31, 19}, 33, 21},
+                        Case{160, 90, {0, 0, 32, 18}, 32, 18}, Case{40, 30, {0, 0, 160, 120}, 160, 120},
+                        Case{40, 30, {2, 0, 120, 90}, 124, 90}, Case{13, 7, {1, 1, 31, 19}, 33, 21},
                         Case{13, 7, {0, 0, 13, 7}, 13, 7}}) {
     const Picture source = opaque_noise(c.source_w, c.source_h);
     SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);

@@ -46,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     param.set("vel", factor_from(data[0]));
     param.set("jump", factor_from(data[1]));
   }
-  Player player;
-  player.grid = &grid;
+  Player player = Player::at_start(grid);
   for (int frame = 0; frame < frames_per_run && player.alive && !player.win; ++frame) {
     const std::uint8_t keys = size == 0 ? 0 : data[static_cast<std::size_t>(frame) % size];
     Input input;

@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The desktop entry of the unpacked Debian package started as a desktop starts it: its Exec
-line, with the package's /usr/games first on the PATH, must open the game's window on a private
-X screen and show the main menu.
+"""The desktop entry of the Debian package started as a desktop starts it: its Exec line must
+open the game's window on a private X screen and show the main menu.
 
-usage: menu_window.py ROOT DESKTOP_FILE
+usage: menu_window.py [--chroot] ROOT DESKTOP_FILE
 
-ROOT is the unpacked package (its usr/games and usr/share/games/hotfix)."""
+ROOT is the unpacked package (its usr/games and usr/share/games/hotfix), whose usr/games comes
+first on the PATH; with --chroot, ROOT is a whole system with the package installed, and the
+Exec line runs inside it."""
 
 import shlex
+import shutil
 import sys
 import tempfile
 from pathlib import Path
@@ -31,19 +33,26 @@ def exec_command(desktop_file):
 
 def main():
     end_on_terminate()
-    root, desktop_file = Path(sys.argv[1]).resolve(), Path(sys.argv[2])
+    arguments = sys.argv[1:]
+    inside = arguments[:1] == ["--chroot"]
+    root, desktop_file = Path(arguments[inside]).resolve(), Path(arguments[inside + 1])
     command = exec_command(desktop_file)
+    shown = " ".join(command)
     art = Art(root / "usr" / "share" / "games" / "hotfix")
-    path = f"{root / 'usr' / 'games'}:/usr/bin:/bin"
+    if inside:
+        path = "/usr/games:/usr/bin:/bin"
+        command = [shutil.which("chroot"), root, "/bin/sh", "-c", 'cd /tmp && exec "$@"', "sh", *command]
+    else:
+        path = f"{root / 'usr' / 'games'}:/usr/bin:/bin"
     try:
         with tempfile.TemporaryDirectory(prefix="hotfix-menu-") as home, XSession() as session, \
                 GameWindow(session, command, home, {"PATH": path, "SDL_AUDIODRIVER": "dummy"}) as game:
             game.hover(800, 100)
-            game.wait_until(art.is_menu, 20, f"{' '.join(command)} does not show the main menu")
+            game.wait_until(art.is_menu, 20, f"{shown} does not show the main menu")
     except Failure as failure:
         print(f"not ok - {failure}", file=sys.stderr)
         return 1
-    print(f"ok - the menu entry's {' '.join(command)} opens the window on the main menu")
+    print(f"ok - the menu entry's {shown} opens the window on the main menu" + (f" inside {root}" if inside else ""))
     return 0
 
 

@@ -3,6 +3,7 @@
 #include "base/fatal_error.hpp"
 #include "level_fixture.hpp"
 #include "platformer/level_file.hpp"
+#include "platformer/player.hpp"
 #include "support/media_fixture.hpp"
 #include "support/odd_files.hpp"
 
@@ -60,12 +61,28 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"LeadingSpacesDoNotCountAsCells", "2;3\n  GG\t\n", {"GA", "GA", "AA"}},
         LayoutCase{"UnknownCharactersAreAir", "1;5\ngG xD\n", {"A", "G", "A", "A", "D"}},
         LayoutCase{"EveryLegendKind", "1;6\nAGPSDC\n", {"A", "G", "P", "S", "D", "C"}},
+        LayoutCase{"StartMarkIsAir", "1;3\nBAG\n", {"A", "A", "G"}},
         LayoutCase{"ShortColumnsAndMissingColumnsStayAir", "3;3\nG\n", {"GAA", "AAA", "AAA"}},
         LayoutCase{"BlankLineLeavesItsColumnAir", "3;1\nG\n \t\nG\n", {"GAG"}},
         LayoutCase{"TrailingBlankLinesAccepted", "2;1\nG\nG\n\n  \n\r\n", {"GG"}},
         LayoutCase{"ZeroWidthHeaderAlone", "0;7\n", {"", "", "", "", "", "", ""}},
         LayoutCase{"NegativeHeightHasNoRows", "5;-2\n\n", {}}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+
+TEST(LevelFile, StartMarkSaysWhereTheBlobStarts) {
+  TempDir dir;
+  Grid grid(1, 1, plain_tiles());
+  load_grid_file(dir.write("Marked.grid", "3;4\nAAAG\nAABG\nAAAG\n"), grid);
+  EXPECT_EQ(grid.start_column, 1);
+  EXPECT_EQ(grid.start_row, 2);
+  const Player blob = Player::at_start(grid);
+  EXPECT_EQ(blob.x, 128);
+  EXPECT_EQ(blob.y, 256);
+  EXPECT_EQ(blob.grid, &grid);
+  load_grid_file(dir.write("Unmarked.grid", "3;4\nAAAG\n"), grid);
+  EXPECT_EQ(grid.start_column, 0) << "without a mark the top-left cell, whatever the last level said";
+  EXPECT_EQ(grid.start_row, 0);
+}
 
 TEST(LevelFile, WideHeaderWithFewColumnsLeavesTheRestAir) {
   const Grid grid = load_text("100;7\nAAAAAGG\nAAAAAGG\nAAAAAGG\n");
@@ -106,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RejectionCase{"DoubleSign", "--3;7\n", 1, 1}, RejectionCase{"Fraction", "3.5;7\n", 1, 1},
                     RejectionCase{"ColumnLongerThanHeight", "2;3\nAAG\n  AAGG\n", 3, 6},
                     RejectionCase{"MoreColumnsThanWidth", "2;3\nAAG\nAAG\nG\n", 4, 0},
+                    RejectionCase{"SecondStart", "2;3\nABG\n BG\n", 3, 2},
+                    RejectionCase{"SecondStartInTheSameColumn", "1;3\nBBG\n", 2, 2},
                     // A blank line counts as a column, so it pushes the next one past the width.
                     RejectionCase{"BlankColumnCountsTowardsTheWidth", "2;3\nAAG\n\nG\n", 4, 0},
                     RejectionCase{"ZeroWidthWithAColumn", "0;3\nG\n", 2, 0},

@@ -91,9 +91,10 @@ TEST_F(GameScene, StatusLineBesideTheBadgeFollowsTheLevelAndTheRules) {
   EXPECT_EQ(scene.status_text(), "Level 2 \u00b7 coins 0 \u00b7 jump 2 \u00b7 vel 1");
 }
 
-TEST_F(GameScene, MarkerOnTheTopEdgeWhileTheBlobIsAboveTheWindow) {
+TEST_F(GameScene, MarkerAboveTheBlobWhileItIsAboveTheWindow) {
   start(1);
   const ParamMap triple = jump_factor_of(3);
+  scene.player.x = 400;  // out from under the start's ceiling
   for (int frame = 0; frame < 40; ++frame) update(0, no_keys, triple);
   ASSERT_FALSE(scene.marker) << "standing on the floor";
   const Input jump = platformer::holding({SDLK_UP});
@@ -108,20 +109,22 @@ TEST_F(GameScene, MarkerOnTheTopEdgeWhileTheBlobIsAboveTheWindow) {
   scene.draw(*window);
   const Font font = fonts::open_font("Arial Black", 20);
   const Picture tag = platformer::height_marker_picture(*font, marker.cells_above);
-  EXPECT_TRUE(reference::shows_at(*window, *tag, std::max(0, marker.x - tag->w / 2), 2)) << "at the top edge above the blob";
+  const platformer::HudLayout hud = scene.hud_layout(width);
+  ASSERT_TRUE(hud.marker);
+  EXPECT_EQ(hud.marker->x, std::max(0, marker.x - tag->w / 2)) << "centred above the blob";
+  EXPECT_LT(hud.marker->y, 100) << "near the top edge";
+  EXPECT_TRUE(reference::shows_at(*window, *tag, hud.marker->x, hud.marker->y));
 
   for (int fall = 0; fall < 60; ++fall) update(0, no_keys, triple);
   EXPECT_FALSE(scene.marker) << "landed again";
 }
 
 // The card and the nudges in their place: under the badge, centred, clear of the badge, the
-// status line beside it, the TAB hint and the height tag on the top edge, wherever the blob is,
-// and small enough for a 1366 x 768 screen.
+// status line beside it and the TAB hint, and small enough for a 1366 x 768 screen.
 TEST_F(GameScene, TheLevelCardAndTheNudgesStandClearOfEverythingElseOnTop) {
   const Font hint_font = fonts::open_font("Arial Black", 24);
   const Font small_font = fonts::open_font("Arial Black", 20);
   const Picture hint = fonts::render_text(*hint_font, "Press TAB to change MODE", Colour{0, 0, 0});
-  const Picture tag = platformer::height_marker_picture(*small_font, 99);
   const auto expect_clear = [&](const char* what) {
     SCOPED_TRACE(what);
     const std::optional<SDL_Rect> area = scene.banner_area(width);
@@ -130,8 +133,7 @@ TEST_F(GameScene, TheLevelCardAndTheNudgesStandClearOfEverythingElseOnTop) {
     const SDL_Rect badge{10, 10, 198, 48};
     const SDL_Rect status_line{10 + 198 + 16, 10 + (48 - status->h) / 2, status->w, status->h};
     const SDL_Rect hint_box{width - hint->w - 40, 20, hint->w, hint->h};
-    const SDL_Rect tag_row{0, 2, width, tag->h};  // the tag stands wherever the blob is
-    for (const SDL_Rect& other : {badge, status_line, hint_box, tag_row}) EXPECT_FALSE(SDL_HasIntersection(&*area, &other));
+    for (const SDL_Rect& other : {badge, status_line, hint_box}) EXPECT_FALSE(SDL_HasIntersection(&*area, &other));
     EXPECT_EQ(area->y, 10 + 48 + 20) << "20 pixels below the badge";
     EXPECT_NEAR(area->x + area->w / 2.0, width / 2.0, 1) << "centred";
     EXPECT_LE(area->w, 1366);
@@ -142,26 +144,26 @@ TEST_F(GameScene, TheLevelCardAndTheNudgesStandClearOfEverythingElseOnTop) {
     EXPECT_EQ(std::tuple(edge.r, edge.g, edge.b), std::tuple(240, 196, 64)) << "drawn last, over the level";
   };
 
-  start(6);
+  start(11);
   scene.enter_level();
   update();
-  EXPECT_EQ(scene.coach.banner(), (platformer::BannerWords{"Level 6", {"The wall"}}));
+  EXPECT_EQ(scene.coach.banner(), (platformer::BannerWords{"Level 11", {"The wall"}}));
   expect_clear("the card");
-  start(6);
+  start(11);
   scene.enter_level();
   update(0, no_keys, *parse_param_map("{'jump': -1, 'vel': 22}"));
   ASSERT_EQ(scene.coach.banner()->lines.size(), 2u);
   expect_clear("the card with the rules carried over");
 
-  start(6);
+  start(11);
   scene.enter_level();
   for (int death = 0; death < platformer::stuck_deaths; ++death) {
-    start(6);
+    start(11);
     update();
     scene.player.alive = false;
     update();
   }
-  start(6);
+  start(11);
   update();
   ASSERT_TRUE(scene.coach.banner());
   EXPECT_FALSE(scene.coach.showing_card());
@@ -171,8 +173,8 @@ TEST_F(GameScene, TheLevelCardAndTheNudgesStandClearOfEverythingElseOnTop) {
 }
 
 TEST_F(GameScene, EveryInitializeReadsTheLevelsTeaching) {
-  start(6);
-  EXPECT_EQ(scene.teaching, platformer::load_teaching(6));
+  start(11);
+  EXPECT_EQ(scene.teaching, platformer::load_teaching(11));
   EXPECT_EQ(scene.teaching.needed_maps, std::vector<ParamMap>{*parse_param_map("{'jump': 2}")});
   EXPECT_EQ(scene.teaching.nudges.size(), 3u);
   start(1);
@@ -193,6 +195,37 @@ TEST_F(GameScene, LevelFilesAreFoundByNumber) {
   EXPECT_TRUE(platformer::level_exists(last));
   EXPECT_FALSE(platformer::level_exists(last + 1));
   EXPECT_FALSE(platformer::level_exists(0));
+}
+
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The marker follows the blob along the window, under the badge, the hint and the level card
+// too: no piece covers another, wherever the blob is (the frame is always 1600 wide).
+TEST_F(GameScene, NoPieceOverTheLevelCoversAnother) {
+  for (const bool card : {false, true}) {
+    start(11);
+    if (card) scene.enter_level();
+    scene.camx = 0;
+    scene.level = 20;  // the longest status line: two digits and both factors
+    for (std::int64_t blob_x : {0, 64, 200, 700, 1200, 1500}) {
+      scene.player.x = blob_x;
+      scene.player.y = -2000;
+      update(0, no_keys, *parse_param_map("{'jump': -1, 'vel': 22}"));
+      ASSERT_TRUE(scene.marker) << blob_x;
+      const platformer::HudLayout hud = scene.hud_layout(width);
+      ASSERT_TRUE(hud.marker);
+      ASSERT_EQ(hud.banner.has_value(), card);
+      std::vector<std::pair<const char*, SDL_Rect>> pieces{
+          {"badge", hud.badge}, {"status line", hud.status}, {"hint", hud.hint}, {"marker", *hud.marker}};
+      if (hud.banner) pieces.emplace_back("level card", *hud.banner);
+      for (std::size_t a = 0; a < pieces.size(); ++a)
+        for (std::size_t b = a + 1; b < pieces.size(); ++b)
+          EXPECT_FALSE(overlap(pieces[a].second, pieces[b].second))
+              << pieces[a].first << " and " << pieces[b].first << " with the blob at x " << blob_x;
+    }
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void PrintTo(const EventCase& c, std::ostream* out) {
 
 class SceneEventPriority : public testing::TestWithParam<EventCase> {};
 
-TEST_P(SceneEventPriority, DeathThenDoorThenTab) {
+TEST_P(SceneEventPriority, DeathThenDoorThenTabThenR) {
   Player player;
   player.alive = GetParam().alive;
   player.win = GetParam().win;
@@ -36,6 +36,9 @@ INSTANTIATE_TEST_SUITE_P(Game, SceneEventPriority,
                                          EventCase{"Tab", true, false, SDLK_TAB, SceneEvent::Switch},
                                          EventCase{"DoorBeatsTab", true, true, SDLK_TAB, SceneEvent::Next},
                                          EventCase{"DeathBeatsDoor", false, true, SDLK_TAB, SceneEvent::Bsod},
+                                         EventCase{"R", true, false, SDLK_r, SceneEvent::Restart},
+                                         EventCase{"DoorBeatsR", true, true, SDLK_r, SceneEvent::Next},
+                                         EventCase{"DeathBeatsR", false, false, SDLK_r, SceneEvent::Bsod},
                                          EventCase{"Death", false, false, 0, SceneEvent::Bsod}),
                          [](const testing::TestParamInfo<EventCase>& info) { return info.param.name; });
 

@@ -468,6 +468,7 @@ def environment_rows(args):
         game_row("a read-only install", None, None, STILL_PLAYING, "$", seconds=GAME_SECONDS),
         game_row("the off-screen driver asked for by name", None, None, STILL_PLAYING, "$",
                  env={"SDL_VIDEODRIVER": "offscreen"}, seconds=GAME_SECONDS),
+        game_row("standard output closed", None, None, STILL_PLAYING, "$", stdout="closed", seconds=GAME_SECONDS),
     ]
     for row in rows[:2]:
         row.env.pop("SDL_VIDEODRIVER")
@@ -494,6 +495,9 @@ def environment_rows(args):
                          send=signal.SIGINT))
     rows.append(game_row("SIGTERM while playing", None, None, 0, "$", signal_after=GAME_SECONDS))
     rows.append(game_row("SIGINT while playing", None, None, 0, "$", signal_after=GAME_SECONDS, send=signal.SIGINT))
+    # A soak cut short is no clean run, whatever the game's status.
+    rows.append(Row("SIGTERM to hotfix-soak", ["hotfix-soak", "--frames", "1000000"], 1,
+                    r".*hotfix-soak: stopped by signal 15 after \d+ of 1000000 frames\n$", signal_after=GAME_SECONDS))
     return rows
 
 

@@ -233,7 +233,7 @@ TEST(HelperDrawing, EveryFrameIsTheStraightforwardDrawingToThePixel) {
       SDL_Rect hole{2, 2, 4, 4};
       SDL_FillRect(pictures.images[1].get(), &hole, SDL_MapRGBA(pictures.images[1]->format, 0, 0, 0, 0));
     }
-    helper::Slideshow show{pictures, *font, 1600, 900};
+    helper::Slideshow show{std::move(pictures), *font, 1600, 900};
     Picture window = picture::blank(c.window_width, 900);
     for (int frame = 0; frame < 300; ++frame) {
       show.update(frame < 150 ? right_held : left_held, c.window_width);
@@ -259,8 +259,8 @@ TEST_F(HelperTest, AtRestOnlyTheCurrentSlideIsDrawn) {
 // first frame, what one made from the same pictures with the counter's font, "Arialblack" at
 // 46, opened by hand, shows.
 TEST(HelperUnit, FirstFrameShowsOneOfFourInTheCountersFont) {
-  const helper::Assets assets = helper::load_assets();
-  helper::Slideshow show{assets.pictures, *assets.font, 1600, 900};
+  helper::Assets assets = helper::load_assets();
+  helper::Slideshow show{std::move(assets.pictures), *assets.font, 1600, 900};
   Picture shown = picture::blank(1600, 900);
   EXPECT_EQ(show.update(mouse_at(800, 450), 1600), SceneEvent::None);
   show.draw(*shown);

@@ -40,8 +40,8 @@ TEST_F(MainMenuTest, LaysTheButtonsOutInARowBelowTheCentre) {
   expect_rect(menu.help_button, {318, 450, 320, 160});
   expect_rect(menu.start_button, {640, 450, 320, 160});
   expect_rect(menu.quit_button, {962, 450, 320, 160});
-  EXPECT_EQ(menu.background->w, 1600);
-  EXPECT_EQ(menu.background->h, 900);
+  EXPECT_EQ(menu.background.width(), 1600);
+  EXPECT_EQ(menu.background.height(), 900);
 }
 
 TEST_F(MainMenuTest, AClickActsOnlyOverAButtonAndTheGapsBelongToNone) {

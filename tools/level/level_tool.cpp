@@ -16,6 +16,7 @@
 #include "platformer/level_file.hpp"
 #include "platformer/player.hpp"
 #include "solver.hpp"
+#include "timing_windows.hpp"
 
 using namespace platformer;
 
@@ -34,6 +35,7 @@ constexpr std::string_view help =
     "usage: hotfix-level check FILE...\n"
     "       hotfix-level run FILE [--params MAP] [--inputs FILE] [--frames N] [--trace]\n"
     "       hotfix-level solve FILE [--params MAP] [--frames N]\n"
+    "       hotfix-level windows FILE --inputs FILE [--params MAP]\n"
     "       hotfix-level --help | --version\n"
     "\n"
     "Checks level files and plays them headless with the game's own loader and blob.\n"
@@ -44,6 +46,10 @@ constexpr std::string_view help =
     "                  \"win at frame N\", \"dead at frame N\" or \"running at frame N\"\n"
     "  solve FILE      search the held keys frame by frame for the fewest frames to the door\n"
     "                  and print them as an inputs file, or \"no solution within N frames\"\n"
+    "  windows FILE    for inputs that win the level, print each jump they need and each stop\n"
+    "                  (a direction let go, no key held next) with how many frames sooner or\n"
+    "                  later it could come and still win, each side counted up to 8:\n"
+    "                  \"jump at frame N: W frames (E sooner, L later)\"\n"
     "\n"
     "  --params MAP    the parameter map from the first frame on, in the form the board's\n"
     "                  report prints, e.g. \"{'jump': 2, 'vel': -1}\" (default {})\n"
@@ -58,7 +64,8 @@ constexpr std::string_view help =
     "\n"
     "Exit status:\n"
     "  0  done (check: every file is ok; solve: keys found)\n"
-    "  1  check: a file is wrong; run, solve: a file cannot be read; solve: no keys at all\n"
+    "  1  check: a file is wrong; run, solve, windows: a file cannot be read; windows: the\n"
+    "     inputs do not win; solve: no keys at all\n"
     "     finish the level within the frames, a proof for that budget\n"
     "  2  bad arguments\n"
     "  3  solve: no keys found, but the search cannot rule them out\n"
@@ -151,8 +158,7 @@ struct HeadlessLevel {
 
 int run(const Options& options, std::ostream& out, std::ostream& err) {
   HeadlessLevel level(options.level_file);
-  Player player;
-  player.grid = &level.grid;
+  Player player = Player::at_start(level.grid);
   std::int64_t limit = default_frame_limit;
   if (options.frames) {
     limit = *options.frames;
@@ -182,6 +188,24 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     }
   }
   out << "running at frame " << limit << '\n';
+  return exit_ok;
+}
+
+// Each side of a window is counted this far: twice the widest window the campaign asks for.
+constexpr int window_reach = 8;
+
+int windows(const Options& options, std::ostream& out, std::ostream& err) {
+  if (!options.inputs) throw BadArguments{"windows needs --inputs"};
+  const HeadlessLevel level(options.level_file);
+  const std::optional<std::vector<TimingWindow>> found =
+      timing_windows(level.grid, *options.inputs, options.param, window_reach);
+  if (!found) {
+    err << "hotfix-level: the inputs do not win " << options.level_file << '\n';
+    return exit_failed;
+  }
+  for (const TimingWindow& window : *found)
+    out << (window.kind == TimingWindow::Kind::Jump ? "jump" : "stop") << " at frame " << window.frame << ": "
+        << window.frames() << " frames (" << window.earlier << " sooner, " << window.later << " later)\n";
   return exit_ok;
 }
 
@@ -229,6 +253,7 @@ int level_tool_main(const std::vector<std::string>& args, std::ostream& out, std
     }
     if (args[0] == "run") return run(parse_options(args, {"--params", "--inputs", "--frames", "--trace"}), out, err);
     if (args[0] == "solve") return solve(parse_options(args, {"--params", "--frames"}), out);
+    if (args[0] == "windows") return windows(parse_options(args, {"--params", "--inputs"}), out, err);
     throw BadArguments{(args[0].starts_with("-") ? "unknown option " : "unknown command ") + excerpt(args[0])};
   } catch (const BadArguments& bad) {
     err << "hotfix-level: " << bad.message << " (hotfix-level --help shows the usage)\n";

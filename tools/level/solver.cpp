@@ -45,6 +45,11 @@ struct Motion {
   bool on_ground = false;
 };
 
+// The blob at rest in the level's start cell.
+Motion start_of(const Grid& level) {
+  return {std::int64_t{level.start_column} * block_size, std::int64_t{level.start_row} * block_size, 0, 0, false};
+}
+
 std::uint64_t bits(double value) {
   std::uint64_t result;
   std::memcpy(&result, &value, sizeof result);
@@ -138,8 +143,9 @@ class FreeStepWorld {
   FreeStepWorld(const Grid& level, const ParamMap& param)
       : level_(level), param_(param), largest_step_(::largest_step(param)),
         first_x_(-Player::hitbox_side_inset),
-        last_x_(std::int64_t{level.width} * block_size - block_size + Player::hitbox_side_inset) {
-    rise_of(Rise{0, bits(0), false});  // the start, rise 0
+        last_x_(std::int64_t{level.width} * block_size - block_size + Player::hitbox_side_inset),
+        start_x_(start_of(level).x) {
+    rise_of(Rise{start_of(level).y, bits(0), false});  // the start, rise 0
     for (std::int64_t x = first_x_; x <= last_x_; ++x) {
       if (x == first_x_ || columns(x) != columns(x - 1)) stretch_starts_.push_back(x);
       stretch_of_.push_back(static_cast<std::uint32_t>(stretch_starts_.size() - 1));
@@ -151,6 +157,7 @@ class FreeStepWorld {
   std::int64_t first_x() const { return first_x_; }
   std::int64_t last_x() const { return last_x_; }
   std::int64_t largest_step() const { return largest_step_; }
+  std::int64_t start_x() const { return start_x_; }  // at rise 0
   std::size_t stretches() const { return stretch_starts_.size() - 1; }
   std::uint32_t stretch_of(std::int64_t x) const { return stretch_of_[static_cast<std::size_t>(x - first_x_)]; }
   std::int64_t stretch_start(std::size_t stretch) const { return stretch_starts_[stretch]; }
@@ -233,6 +240,7 @@ class FreeStepWorld {
   std::int64_t largest_step_;
   std::int64_t first_x_;
   std::int64_t last_x_;
+  std::int64_t start_x_;
   std::vector<std::int64_t> stretch_starts_;  // and one past the last x
   std::vector<std::uint32_t> stretch_of_;     // for each x from first_x_
   std::vector<Rise> rises_;
@@ -338,7 +346,7 @@ std::optional<std::int64_t> free_step_finish(FreeStepWorld& world, std::int64_t 
   seen.clear();
   std::vector<Positions> fresh;    // reached first in the last frame, by rise
   std::vector<std::uint32_t> frontier{0};
-  seen.emplace_back(count).set(index_of(0));
+  seen.emplace_back(count).set(index_of(world.start_x()));
   fresh.push_back(seen[0]);
   for (std::int64_t frame = 1; frame <= frames && !frontier.empty(); ++frame) {
     std::vector<std::uint32_t> touched;
@@ -570,15 +578,16 @@ std::optional<std::vector<KeyRun>> key_search(const Grid& level, SearchedLevel& 
     const std::uint32_t free_step = free_steps.frames_to_door(motion);
     return free_step == unreachable ? unreachable : std::max(free_step, run_bound.frames_to_door(motion));
   };
-  std::vector<KeptState> states{{Motion{}, 0, 0, 0}};
-  std::unordered_set<KeptKey, KeptKeyHash> seen{kept_key_of(Motion{})};
+  const Motion start = start_of(level);
+  std::vector<KeptState> states{{start, 0, 0, 0}};
+  std::unordered_set<KeptKey, KeptKeyHash> seen{kept_key_of(start)};
   // Lowest frames-so-far plus bound first; among equals the one furthest on.
   using Entry = std::pair<std::uint64_t, std::uint32_t>;
   const auto later = [&](const Entry& a, const Entry& b) {
     return a.first != b.first ? a.first > b.first : states[a.second].frame < states[b.second].frame;
   };
   std::priority_queue<Entry, std::vector<Entry>, decltype(later)> open(later);
-  open.push({frames_to_door(Motion{}), 0});
+  open.push({frames_to_door(start), 0});
   while (!open.empty()) {
     const std::uint32_t at = open.top().second;
     open.pop();

@@ -36,7 +36,7 @@ struct SolveResult {
   std::size_t key_states = 0;
 };
 
-// The blob starts at rest at the level's top-left corner, as at the start of the level.
+// The blob starts at rest in the level's start cell, as at the start of the level.
 SolveResult solve_level(const platformer::Grid& level, const ParamMap& param, const SolveLimits& limits);
 
 // The proof alone: the free-step blob's fewest frames to the door, none when no keys can

@@ -15,7 +15,7 @@
 // times the frames. Prints its seed first, so a run can be repeated, then the resident memory
 // every report-every frames (10000 unless told), then what the run went through. The boards'
 // evaluation reports are not shown. Exit status: the game's (0), 1 when the game stopped with
-// an error or the level loads were not reached, 2 for bad arguments, 4 when what it printed could
+// an error, the level loads were not reached or SIGTERM or SIGINT cut the run short, 2 for bad arguments, 4 when what it printed could
 // not be written ("hotfix-soak: cannot write standard output: REASON").
 #include <SDL.h>
 
@@ -39,6 +39,7 @@
 #include "base/file_reader.hpp"
 #include "base/run_guarded.hpp"
 #include "base/standard_output.hpp"
+#include "base/termination.hpp"
 #include "input_script.hpp"
 #include "platformer/platformer.hpp"
 
@@ -340,6 +341,12 @@ int soak(const Options& options) {
     std::fprintf(stderr, "hotfix-soak: only %lld of %lld level loads in %lld frames\n",
                  static_cast<long long>(tally.level_loads()), static_cast<long long>(options.level_loads),
                  static_cast<long long>(frame));
+    return 1;
+  }
+  if (!closing) {
+    // SIGTERM or SIGINT ended the game before the run was over: figures, but no clean run.
+    std::fprintf(stderr, "hotfix-soak: stopped by signal %d after %lld of %lld frames\n", termination::requested(),
+                 static_cast<long long>(frame), static_cast<long long>(options.frames));
     return 1;
   }
   return 0;

@@ -10,8 +10,10 @@
 
 #include "input_script.hpp"
 #include "level_tool.hpp"
+#include "platformer/level_file.hpp"
 #include "platformer/level_teaching.hpp"
 #include "platformer/player.hpp"
+#include "timing_windows.hpp"
 #include "support/map_names.hpp"
 #include "support/media_fixture.hpp"
 #include "support/odd_files.hpp"
@@ -220,6 +222,85 @@ TEST(LevelTool, SolvePrintsAWinningScript) {
     EXPECT_EQ(last_line(replayed.out), "win at frame " + std::to_string(script.frames()));
     EXPECT_NE(header.find("win at frame " + std::to_string(script.frames()) + ","), std::string::npos) << header;
   }
+}
+
+// A pit where the blob would start by default; the level marks its start on the floor beyond,
+// under a ceiling, two cells from the door.
+const std::string marked_start = "4;4\nAAAA\nAGBG\nAAAG\nAADG\n";
+
+TEST(LevelTool, TheBlobStartsWhereTheLevelMarksItsStart) {
+  TempDir dir;
+  const auto level = dir.write("Level.grid", marked_start).string();
+  EXPECT_EQ(tool({"run", level, "--frames", "1", "--trace"}).out, "1 128 256 0 0 1 1 0 0\nrunning at frame 1\n");
+  EXPECT_EQ(last_line(tool({"run", level, "--params", "{'jump': -1}"}).out), "running at frame 3600")
+      << "under its ceiling the blob stays, even with gravity upwards";
+  for (const char* params : {"{}", "{'jump': -1}"}) {
+    const ToolRun solved = tool({"solve", level, "--params", params});
+    ASSERT_EQ(solved.status, 0) << params << ": " << solved.out << solved.err;
+    const ToolRun replayed = tool({"run", level, "--inputs", dir.write("solution.inputs", solved.out).string()});
+    EXPECT_EQ(last_line(replayed.out).rfind("win at frame ", 0), 0u) << params << ": " << solved.out;
+  }
+}
+
+// A floor with a pit `gap` cells wide after five cells, the door five cells beyond it.
+std::string pit_level(int gap) {
+  std::string level = std::to_string(11 + gap) + ";3\n";
+  for (int column = 0; column < 11 + gap; ++column)
+    level += column >= 5 && column < 5 + gap ? "AAA\n" : column == 9 + gap ? "ADG\n" : "AAG\n";
+  return level;
+}
+
+std::vector<TimingWindow> windows_of(const std::string& level_text, const std::string& script) {
+  TempDir dir;
+  platformer::BlockImages tiles = platformer::make_block_images([](std::string_view) { return picture::blank(1, 1); });
+  platformer::Grid grid(0, 0, tiles);
+  platformer::load_grid_file(dir.write("Level.grid", level_text), grid);
+  return timing_windows(grid, InputScript::parse(script), ParamMap{}, 8).value();
+}
+
+TEST(TimingWindows, AWiderPitLeavesANarrowerJump) {
+  // From a standstill: run, jump the pit, land, stop; then walk to the door.
+  const std::string script = "-*20\nR*36\nRJ*22\nR*20\n-*45\nR*60\n";
+  const std::vector<TimingWindow> narrow = windows_of(pit_level(1), script);
+  const std::vector<TimingWindow> wide = windows_of(pit_level(2), script);
+  ASSERT_EQ(narrow.size(), 2u);
+  ASSERT_EQ(wide.size(), 2u);
+  EXPECT_EQ(narrow[0].kind, TimingWindow::Kind::Jump);
+  EXPECT_EQ(narrow[0].frame, 57);
+  EXPECT_EQ(narrow[1].kind, TimingWindow::Kind::Stop);
+  EXPECT_EQ(narrow[1].frame, 98);
+  EXPECT_LT(wide[0].frames(), narrow[0].frames());
+  EXPECT_GE(wide[0].frames(), 1);
+  EXPECT_EQ(narrow[1].frames(), 17) << "on a wide floor the stop may come anywhere within reach";
+}
+
+TEST(TimingWindows, AJumpNotNeededHasNoWindowAndALosingScriptNone) {
+  const std::vector<TimingWindow> flat = windows_of(corridor, "-*20\nRJ*5\nR*60\n");
+  EXPECT_TRUE(flat.empty()) << "the door is reached with or without the jump, and nothing stops";
+  TempDir dir;
+  platformer::BlockImages tiles = platformer::make_block_images([](std::string_view) { return picture::blank(1, 1); });
+  platformer::Grid grid(0, 0, tiles);
+  platformer::load_grid_file(dir.write("Level.grid", pit_level(1)), grid);
+  EXPECT_FALSE(timing_windows(grid, InputScript::parse("R*100\n"), ParamMap{}, 8)) << "into the pit";
+}
+
+TEST(LevelTool, WindowsPrintsEveryNeededJumpAndStop) {
+  TempDir dir;
+  const auto level = dir.write("Level.grid", pit_level(1)).string();
+  const auto inputs = dir.write("paced.inputs", "-*20\nR*36\nRJ*22\nR*20\n-*45\nR*60\n").string();
+  const ToolRun run = tool({"windows", level, "--inputs", inputs});
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string jump, stop;
+  std::getline(lines, jump);
+  std::getline(lines, stop);
+  EXPECT_EQ(jump.rfind("jump at frame 57: ", 0), 0u) << run.out;
+  EXPECT_EQ(stop, "stop at frame 98: 17 frames (8 sooner, 8 later)") << run.out;
+  const auto losing = dir.write("losing.inputs", "R*100\n").string();
+  const ToolRun lost = tool({"windows", level, "--inputs", losing});
+  EXPECT_EQ(lost.status, 1);
+  EXPECT_EQ(lost.err, "hotfix-level: the inputs do not win " + level + "\n");
+  EXPECT_EQ(tool({"windows", level}).status, 2) << "windows needs its inputs";
 }
 
 TEST(LevelTool, SolveProvesThatNoKeysWin) {
@@ -442,6 +523,75 @@ TEST_P(StarterLevel, EveryMapItsScriptUsesCanBeMadeOnTheBoard) {
         << to_text(change.map) << " needs its key sequence in tests/dev_mode/maps/" << *name
         << ".keys (hotfix-board --solve finds one)";
   }
+}
+
+// Every map the levels' scripts put in force, and the rules a new game has: the board is never
+// reset and a death restarts the level under the map in force, so a player may come to any
+// level's start with any of them.
+std::vector<ParamMap> maps_the_campaign_uses() {
+  std::vector<ParamMap> maps{ParamMap{}};
+  for (const int number : shipped_levels()) {
+    const InputScript script = winning_script(number);
+    for (const MapChange& change : script.map_changes())
+      if (std::find(maps.begin(), maps.end(), change.map) == maps.end()) maps.push_back(change.map);
+  }
+  return maps;
+}
+
+// The level as the game loads it, on one-pixel tiles.
+struct LoadedLevel {
+  explicit LoadedLevel(int number) { platformer::load_grid_file(level_file(number), grid); }
+  platformer::BlockImages tiles = platformer::make_block_images([](std::string_view) { return picture::blank(1, 1); });
+  platformer::Grid grid{0, 0, tiles};
+};
+
+constexpr int window_height = 900;
+
+// Standing still for a minute from the start, under every map: the blob stays alive and in the
+// window, so that a player who arrives with rules that do not suit the level has time to look
+// and to change them. Under Jump = -1 that takes a ceiling over the start.
+TEST_P(StarterLevel, StartIsSafeUnderEveryMapTheCampaignUses) {
+  const LoadedLevel level(GetParam());
+  for (const ParamMap& map : maps_the_campaign_uses()) {
+    platformer::Grid played = level.grid;
+    platformer::Player blob = platformer::Player::at_start(played);
+    for (int frame = 1; frame <= proof_frames; ++frame) {
+      blob.update(Input{}, map);
+      ASSERT_TRUE(blob.alive) << "dead in frame " << frame << " under " << to_text(map);
+      ASSERT_FALSE(blob.win) << "the door reached standing still under " << to_text(map);
+      ASSERT_TRUE(blob.y >= 0 && blob.y + blob.height <= window_height)
+          << "out of the window in frame " << frame << " (y " << blob.y << ") under " << to_text(map);
+    }
+  }
+}
+
+// The ramp of timing: at a player's pace every jump the level needs can be pressed within a
+// window of frames, and every stop let go within one, wide in the first levels and never narrow.
+constexpr int gentle_levels = 5;
+constexpr int gentle_jump_frames = 8;
+constexpr int narrowest_frames = 5;
+
+TEST_P(StarterLevel, NeededJumpsAndStopsLeaveTheRampsWindows) {
+  const LoadedLevel level(GetParam());
+  const std::optional<std::vector<TimingWindow>> windows =
+      timing_windows(level.grid, read_script(script_path(GetParam(), ".paced")), map_at_start(GetParam()),
+                     gentle_jump_frames);
+  ASSERT_TRUE(windows) << "the paced script does not win";
+  const int jump_frames = GetParam() <= gentle_levels ? gentle_jump_frames : narrowest_frames;
+  for (const TimingWindow& window : *windows) {
+    const bool jump = window.kind == TimingWindow::Kind::Jump;
+    EXPECT_GE(window.frames(), jump ? jump_frames : narrowest_frames)
+        << (jump ? "the jump" : "the stop") << " at frame " << window.frame << " of the paced script leaves "
+        << window.frames() << " frames (" << window.earlier << " sooner, " << window.later << " later)";
+  }
+}
+
+// A death in the first levels costs seconds: a perfect run of each lasts at most ten.
+constexpr std::int64_t gentle_run_frames = 600;
+
+TEST_P(StarterLevel, FirstLevelsAreShort) {
+  if (GetParam() > gentle_levels) GTEST_SKIP() << "not one of the first levels";
+  EXPECT_LE(winning_script(GetParam()).frames(), gentle_run_frames);
 }
 
 // The maps a level's teaching file says it needs are the ones its winning script puts in force,
