@@ -40,10 +40,11 @@ constexpr std::array<PlayerDir, 4> sides = {PlayerDir::Up, PlayerDir::Right, Pla
 constexpr int cell_bits = 6;  // a cell of the 9 x 6 board
 constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
 
-// How much more the guide's guess weighs than the presses made, in halves, in the guided
-// rounds: the first reaches far; the second, which looks only at plans shorter than the
-// first one's, often finds one.
-constexpr std::array<std::uint32_t, 2> guess_weights_in_halves = {4, 3};
+// How much more the guide's guess weighs than the presses made, in halves, in the second
+// guided round, which looks only at plans shorter than the first one's (PlanLimits has the
+// first's): less eager, it often finds one.
+constexpr std::uint32_t shortening_weight_in_halves = 3;
+constexpr std::size_t guided_rounds = 2;
 
 bool fixed_in_place(const Block& block) { return block.locked || block.type == BlockType::No; }
 bool ends_a_row(BlockType type) { return type == BlockType::Empty || type == BlockType::No; }
@@ -585,14 +586,20 @@ class BoardPlanner::Search {
       }
       expanded_.push_back(false);
       if (board_changed && said_is_goal(child_)) return found_in_round(index);
-      if (table_->size() >= (round_ == 0 ? limits_.states : limits_.shortening_states)) return end_round();
+      if (table_->size() >= round_limit()) return end_round();
       if (presses + 1 < shorter_than_) push(index, guide_.presses_left(child_.data()));
       return false;
     });
   }
 
+  std::size_t round_limit() const {
+    if (round_ > 0) return limits_.shortening_states;
+    return can_start_over_ && !from_start_ ? limits_.states_before_starting_over : limits_.states;
+  }
+
   void push(std::uint32_t index, std::uint32_t guess) {
-    const std::size_t score = 2 * table_->presses(index) + guess_weights_in_halves[round_] * guess;
+    const std::uint32_t weight = round_ == 0 ? limits_.guess_weight_in_halves : shortening_weight_in_halves;
+    const std::size_t score = 2 * table_->presses(index) + weight * guess;
     if (score >= open_.size()) open_.resize(score + 1);
     open_[score].push_back(index);
     lowest_ = std::min(lowest_, score);
@@ -614,7 +621,7 @@ class BoardPlanner::Search {
   // The first round's plan, if any, bounds the second round's. Without one, when R may start
   // over, the rounds begin again from the starting puzzle, which is never far from a map.
   bool end_round() {
-    if (round_ + 1 < guess_weights_in_halves.size() && found_ && limits_.shortening_states > 0) {
+    if (round_ + 1 < guided_rounds && found_ && limits_.shortening_states > 0) {
       ++round_;
       shorter_than_ = found_->keys.size() - (from_start_ ? 1 : 0);
       begin_guided();

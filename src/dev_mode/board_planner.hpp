@@ -36,10 +36,18 @@ struct PlanLimits {
   std::size_t proof_states = 20'000;       // breadth first, about ten presses
   std::size_t states = 500'000;            // the first guided round, about 20 MB
   std::size_t shortening_states = 150'000;  // the second, looking for a shorter plan
+  // The first guided round from a board that R may start over from: past this, planning from
+  // the starting puzzle is the quicker way to an answer.
+  std::size_t states_before_starting_over = 500'000;
+  // How much more the guide's guess weighs than the presses made in the first guided round, in
+  // halves: higher reaches an answer sooner, lower finds shorter plans.
+  std::uint32_t guess_weight_in_halves = 4;
 };
 
 // What the hint in the game may spend: a plan within about a tenth of a second of search.
-inline constexpr PlanLimits hint_limits{.proof_states = 10'000, .states = 150'000, .shortening_states = 30'000};
+inline constexpr PlanLimits hint_limits{
+    .proof_states = 10'000, .states = 150'000, .shortening_states = 30'000, .states_before_starting_over = 60'000,
+    .guess_weight_in_halves = 6};
 
 struct Plan {
   std::vector<SDL_Keycode> keys;  // R first when it starts over from the starting puzzle
