@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -183,6 +184,33 @@ void dev_frame(benchmark::State& state) {
   frames_of(state, repetitions, Scene::DEV, [](benchmark::State&, MainLoop& loop) { loop.key = 0; });
 }
 
+// The board while the hint thinks: each time it has answered it is aimed anew, by turns at
+// Jump = 2 with Vel = 2 and at Jump = -1 with Vel = 2, so every frame spends its slice on the
+// search. max_frame_us is the slowest frame.
+void dev_frame_hint_thinking(benchmark::State& state) {
+  static Repetitions repetitions;
+  Game& g = game();
+  const std::array<ParamMap, 2> aims = {*parse_param_map("{'jump': 2, 'vel': 2}"), *parse_param_map("{'jump': -1, 'vel': 2}")};
+  std::size_t aim = 0;
+  g.scenes->dev.set_hint_goal({aims[aim]}, ParamMap{});
+  bool shown = g.scenes->dev.hint().shown();
+  double slowest = 0;
+  Clock::time_point frame_start = Clock::now();
+  frames_of(state, repetitions, Scene::DEV, [&](benchmark::State& timed, MainLoop& loop) {
+    slowest = std::max(slowest, seconds_since(frame_start));
+    loop.key = shown ? 0 : SDLK_h;
+    shown = true;
+    if (!g.scenes->dev.hint().thinking() && g.scenes->dev.hint().step()) {
+      timed.PauseTiming();
+      aim = 1 - aim;
+      g.scenes->dev.set_hint_goal({aims[aim]}, ParamMap{});
+      timed.ResumeTiming();
+    }
+    frame_start = Clock::now();
+  });
+  state.counters["max_frame_us"] = slowest * 1e6;
+}
+
 // The cursor rests on Start for ten frames, then leaves for ten: the button grows and shrinks
 // through every size of its animation.
 void menu_frame(benchmark::State& state) {
@@ -285,6 +313,7 @@ BENCHMARK(game_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fullscreen_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(shrunk_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(dev_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(dev_frame_hint_thinking)->Unit(benchmark::kMicrosecond);
 BENCHMARK(menu_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(help_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bsod_frame)->Unit(benchmark::kMicrosecond);
