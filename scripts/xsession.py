@@ -72,9 +72,10 @@ class XSession:
         wm_env = dict(self.env, HOME=self._home.name, XDG_CONFIG_HOME=self._home.name)
         self._processes.append(subprocess.Popen(["openbox"], env=wm_env,
                                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        # A machine busy building and testing can take a while to start it.
         try:
             self._wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self._run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False), 10, "openbox did not start")
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False), 30, "openbox did not start")
         except BaseException:
             self.close()
             raise

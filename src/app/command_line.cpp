@@ -33,7 +33,8 @@ const std::string_view help =
     "Exit status:\n"
     "  0  the player quit\n"
     "  1  a file of the game is missing or wrong (named on standard error), or no display\n"
-    "  2  bad arguments\n";
+    "  2  bad arguments\n"
+    "  4  the help or the version could not be written (a full disk, a closed pipe)\n";
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "app/scenes.hpp"
 #include "app/startup.hpp"
+#include "base/asset_names.hpp"
 #include "base/display.hpp"
 #include "base/fatal_error.hpp"
 #include "base/frame_clock.hpp"
@@ -49,7 +50,8 @@ int run_game(std::ostream& report, const GameHooks& hooks, int first_level) {
   StartupAssets assets = load_startup_assets();
   music::change(Track::Menu, music::menu_volume);
   Display display("hotfix");
-  display.set_icon(*picture::load_png(location_helper::asset_path({"Textures", "Misc", "icon.png"}), picture::icon_slot));
+  display.set_icon(*picture::load_png(location_helper::asset_path({asset_names::misc_folder, asset_names::misc::icon}),
+                                      picture::icon_slot));
   const int width = display.frame().w;
   const int height = display.frame().h;
   Scenes scenes(std::move(assets), report, width, height, first_level);

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "base/asset_names.hpp"
 #include "base/fatal_error.hpp"
 
 namespace fs = std::filesystem;
@@ -13,12 +14,10 @@ namespace fs = std::filesystem;
 namespace location_helper {
 namespace {
 
-constexpr std::array<const char*, 3> asset_folders = {"Textures", "Music", "Levels"};
-
 bool holds_asset_tree(const fs::path& dir) {
   std::error_code ignored;
-  return std::all_of(asset_folders.begin(), asset_folders.end(),
-                     [&](const char* folder) { return fs::is_directory(dir / folder, ignored); });
+  return std::ranges::all_of(asset_names::root_folders,
+                             [&](std::string_view folder) { return fs::is_directory(dir / folder, ignored); });
 }
 
 // Links that lead back to themselves: there is something, but nothing it leads to.
@@ -58,7 +57,7 @@ fs::path find_root_from(const fs::path& executable_dir, const fs::path& build_ch
   if (is_loop(installed))
     throw FatalError("the installed game's data folder " + installed.string() + " is a loop of symbolic links");
   if (fs::is_directory(installed, ignored)) {
-    for (const char* folder : asset_folders) {
+    for (std::string_view folder : asset_names::root_folders) {
       const fs::path path = installed / folder;
       if (is_loop(path))
         throw FatalError("the installed game's data folder " + path.string() + " is a loop of symbolic links");

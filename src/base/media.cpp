@@ -15,6 +15,17 @@ namespace {
 // SDL's drivers that show nothing on any screen: taken only when asked for by name.
 bool shows_nothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
 
+// SDL_VIDEODRIVER may name one driver or a comma-separated list of them to try in turn.
+bool named_in(std::string_view driver, const char* asked) {
+  if (asked == nullptr) return false;
+  for (std::string_view rest = asked; !rest.empty();) {
+    const std::size_t comma = rest.find(',');
+    if (rest.substr(0, comma) == driver) return true;
+    rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+  }
+  return false;
+}
+
 std::string variable_text(const char* name) {
   const char* value = SDL_getenv(name);
   return std::string(name) + "=" + (value == nullptr ? "(unset)" : value);
@@ -27,7 +38,7 @@ void start_video() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     throw FatalError(std::string("cannot start video: ") + SDL_GetError());
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (!shows_nothing(driver) || (asked != nullptr && SDL_strcasecmp(driver, asked) == 0)) return;
+  if (!shows_nothing(driver) || named_in(driver, asked)) return;
   std::string tried;
   for (int i = 0; i < SDL_GetNumVideoDrivers() && !shows_nothing(SDL_GetVideoDriver(i)); ++i)
     tried += std::string(tried.empty() ? "" : ", ") + SDL_GetVideoDriver(i);

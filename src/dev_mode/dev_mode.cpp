@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/asset_names.hpp"
 #include "base/location_helper.hpp"
 
 namespace dev_mode {
@@ -75,7 +76,10 @@ DevMode::DevMode(std::ostream& report_stream, int width, int)
       instructions_text_(hint_picture()),
       scene_(starting_scene()),
       indicator_(picture::enlarged(
-          *picture::load_png(location_helper::asset_path({"Textures", "Dev", "blocks", "mode_dev.png"}), picture::badge_slot), badge_factor)),
+          *picture::load_png(
+              location_helper::asset_path({asset_names::code_block_folder, asset_names::code_block::mode_badge}),
+              picture::badge_slot),
+          badge_factor)),
       window_width_(width),
       panel_font_(fonts::open_font(fonts::game_family, panel_font_size)) {
   refresh_panel();

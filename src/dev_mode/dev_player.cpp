@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "base/asset_names.hpp"
 #include "base/location_helper.hpp"
 #include "dev_mode/image_storage.hpp"
 
@@ -32,15 +33,15 @@ std::string_view dir_name(PlayerDir direction) {
 
 AvatarImages load_avatar_images() {
   constexpr std::array<std::pair<PlayerDir, std::string_view>, 5> files = {{
-      {PlayerDir::Idle, "nurd.png"},
-      {PlayerDir::Right, "nurd_right.png"},
-      {PlayerDir::Left, "nurd_left.png"},
-      {PlayerDir::Up, "nurd_up.png"},
-      {PlayerDir::Down, "nurd_down.png"},
+      {PlayerDir::Idle, asset_names::avatar::idle},
+      {PlayerDir::Right, asset_names::avatar::right},
+      {PlayerDir::Left, asset_names::avatar::left},
+      {PlayerDir::Up, asset_names::avatar::up},
+      {PlayerDir::Down, asset_names::avatar::down},
   }};
   AvatarImages images;
   for (const auto& [direction, file] : files)
-    images[direction] = _img_load_helper(location_helper::asset_path({"Textures", "Dev", "characters", file}), block_size);
+    images[direction] = _img_load_helper(location_helper::asset_path({asset_names::avatar_folder, file}), block_size);
   return images;
 }
 

@@ -4,47 +4,48 @@
 #include <string_view>
 #include <utility>
 
+#include "base/asset_names.hpp"
 #include "base/location_helper.hpp"
 
 namespace dev_mode {
 namespace {
 
 constexpr std::array<std::pair<BlockType, std::string_view>, 35> picture_files = {{
-    {BlockType::Air, "air_block.png"},
-    {BlockType::Arrow_right, "arrow_right.png"},
-    {BlockType::Coin, "coin_block.png"},
-    {BlockType::Close, "close_block.png"},
-    {BlockType::Death, "death_block.png"},
-    {BlockType::Empty, "dev_block.png"},
-    {BlockType::Equal, "equal_block.png"},
-    {BlockType::Rozi, "rozi_block.png"},
-    {BlockType::Grass, "grass_block.png"},
-    {BlockType::Honey, "honey_block.png"},
-    {BlockType::Ice, "ice_block.png"},
-    {BlockType::If, "if_block.png"},
-    {BlockType::Jump, "jump_block.png"},
-    {BlockType::Key, "key_block.png"},
-    {BlockType::Locked, "locked_overlay.png"},
-    {BlockType::Minus, "minus_block.png"},
-    {BlockType::Not, "not_block.png"},
-    {BlockType::Num_0, "zero_block.png"},
-    {BlockType::Num_1, "one_block.png"},
-    {BlockType::Num_2, "two_block.png"},
-    {BlockType::Num_3, "three_block.png"},
-    {BlockType::Num_4, "four_block.png"},
-    {BlockType::Num_5, "five_block.png"},
-    {BlockType::Num_6, "six_block.png"},
-    {BlockType::Num_7, "seven_block.png"},
-    {BlockType::Num_8, "eight_block.png"},
-    {BlockType::Num_9, "nine_block.png"},
-    {BlockType::Plus, "plus_block.png"},
-    {BlockType::Spike, "spike_block.png"},
-    {BlockType::Selected, "selected_overlay.png"},
-    {BlockType::Vel, "speed_block.png"},
-    {BlockType::Touch, "touch_block.png"},
-    {BlockType::Open, "open_block.png"},
-    {BlockType::X, "x_block.png"},
-    {BlockType::Y, "y_block.png"},
+    {BlockType::Air, asset_names::code_block::air},
+    {BlockType::Arrow_right, asset_names::code_block::arrow_right},
+    {BlockType::Coin, asset_names::code_block::coin},
+    {BlockType::Close, asset_names::code_block::close},
+    {BlockType::Death, asset_names::code_block::death},
+    {BlockType::Empty, asset_names::code_block::empty},
+    {BlockType::Equal, asset_names::code_block::equal},
+    {BlockType::Rozi, asset_names::code_block::rozi},
+    {BlockType::Grass, asset_names::code_block::grass},
+    {BlockType::Honey, asset_names::code_block::honey},
+    {BlockType::Ice, asset_names::code_block::ice},
+    {BlockType::If, asset_names::code_block::if_block},
+    {BlockType::Jump, asset_names::code_block::jump},
+    {BlockType::Key, asset_names::code_block::key},
+    {BlockType::Locked, asset_names::code_block::locked},
+    {BlockType::Minus, asset_names::code_block::minus},
+    {BlockType::Not, asset_names::code_block::not_block},
+    {BlockType::Num_0, asset_names::code_block::zero},
+    {BlockType::Num_1, asset_names::code_block::one},
+    {BlockType::Num_2, asset_names::code_block::two},
+    {BlockType::Num_3, asset_names::code_block::three},
+    {BlockType::Num_4, asset_names::code_block::four},
+    {BlockType::Num_5, asset_names::code_block::five},
+    {BlockType::Num_6, asset_names::code_block::six},
+    {BlockType::Num_7, asset_names::code_block::seven},
+    {BlockType::Num_8, asset_names::code_block::eight},
+    {BlockType::Num_9, asset_names::code_block::nine},
+    {BlockType::Plus, asset_names::code_block::plus},
+    {BlockType::Spike, asset_names::code_block::spike},
+    {BlockType::Selected, asset_names::code_block::selected},
+    {BlockType::Vel, asset_names::code_block::vel},
+    {BlockType::Touch, asset_names::code_block::touch},
+    {BlockType::Open, asset_names::code_block::open},
+    {BlockType::X, asset_names::code_block::x},
+    {BlockType::Y, asset_names::code_block::y},
 }};
 
 }  // namespace
@@ -56,7 +57,8 @@ Picture _img_load_helper(const std::filesystem::path& path, int size) {
 Image_storage Image_storage::load() {
   Image_storage storage;
   for (const auto& [type, file] : picture_files)
-    storage.block_images[type] = _img_load_helper(location_helper::asset_path({"Textures", "Dev", "blocks", file}), block_size);
+    storage.block_images[type] =
+        _img_load_helper(location_helper::asset_path({asset_names::code_block_folder, file}), block_size);
   return storage;
 }
 

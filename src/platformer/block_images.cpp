@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "base/asset_names.hpp"
 #include "base/location_helper.hpp"
 #include "platformer/grid.hpp"
 
@@ -13,22 +14,22 @@ namespace {
 using TileField = Picture BlockImages::*;
 
 constexpr std::array<std::pair<TileField, std::string_view>, 16> tile_files{{
-    {&BlockImages::air, "air.png"},
-    {&BlockImages::cloud1, "cloud1.png"},
-    {&BlockImages::cloud2, "cloud2.png"},
-    {&BlockImages::cloud3, "cloud3.png"},
-    {&BlockImages::dirt_block, "dirt_block.png"},
-    {&BlockImages::grass, "grass.png"},
-    {&BlockImages::grass_inner_corner, "grass_inner_corner.png"},
-    {&BlockImages::grass_outer_corner, "grass_outer_corner.png"},
-    {&BlockImages::platform, "platform.png"},
-    {&BlockImages::spikes, "spikes.png"},
-    {&BlockImages::coin, "Coin.png"},
-    {&BlockImages::door, "door.png"},
-    {&BlockImages::gbush, "gbush.png"},
-    {&BlockImages::short_grass, "short_grass.png"},
-    {&BlockImages::rock, "rock.png"},
-    {&BlockImages::vexlet, "vexlet.png"},
+    {&BlockImages::air, asset_names::terrain::air},
+    {&BlockImages::cloud1, asset_names::terrain::cloud1},
+    {&BlockImages::cloud2, asset_names::terrain::cloud2},
+    {&BlockImages::cloud3, asset_names::terrain::cloud3},
+    {&BlockImages::dirt_block, asset_names::terrain::dirt_block},
+    {&BlockImages::grass, asset_names::terrain::grass},
+    {&BlockImages::grass_inner_corner, asset_names::terrain::grass_inner_corner},
+    {&BlockImages::grass_outer_corner, asset_names::terrain::grass_outer_corner},
+    {&BlockImages::platform, asset_names::terrain::platform},
+    {&BlockImages::spikes, asset_names::terrain::spikes},
+    {&BlockImages::coin, asset_names::terrain::coin},
+    {&BlockImages::door, asset_names::terrain::door},
+    {&BlockImages::gbush, asset_names::terrain::gbush},
+    {&BlockImages::short_grass, asset_names::terrain::short_grass},
+    {&BlockImages::rock, asset_names::terrain::rock},
+    {&BlockImages::vexlet, asset_names::terrain::vexlet},
 }};
 
 }  // namespace
@@ -45,8 +46,8 @@ BlockImages make_block_images(const std::function<Picture(std::string_view file)
 
 BlockImages load_block_images() {
   return make_block_images([](std::string_view file) {
-    return picture::load_png_resized(location_helper::asset_path({"Textures", "Adventure", "blocks", file}), picture::cell_slot,
-                                     block_size, block_size);
+    return picture::load_png_resized(location_helper::asset_path({asset_names::terrain_folder, file}),
+                                     picture::cell_slot, block_size, block_size);
   });
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/actions.hpp"
+#include "base/asset_names.hpp"
 #include "base/location_helper.hpp"
 #include "platformer/banner.hpp"
 #include "platformer/camera.hpp"
@@ -50,7 +51,8 @@ void GameScene::initialize(int width, int) {
   death_counted_ = false;
   player = Player::at_start(*grid);
   indicator_ = picture::enlarged(
-      *picture::load_png(location_helper::asset_path({"Textures", "Adventure", "blocks", "mode_game.png"}), picture::badge_slot),
+      *picture::load_png(location_helper::asset_path({asset_names::terrain_folder, asset_names::terrain::mode_badge}),
+                         picture::badge_slot),
       badge_scale);
   // A level shown before its first frame of play (the standalone run) still says which it is.
   refresh_overlay(ParamMap{}, width);

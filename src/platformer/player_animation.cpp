@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/asset_names.hpp"
 #include "base/location_helper.hpp"
 
 namespace platformer {
@@ -19,18 +20,18 @@ struct PoseFile {
 };
 
 constexpr std::array<PoseFile, 12> pose_files{{
-    {PlayerPose::BASE, &PlayerImages::Base, "Rozi.png"},
-    {PlayerPose::IDLE1, &PlayerImages::Idle1, "rozi_idle1.png"},
-    {PlayerPose::IDLE2, &PlayerImages::Idle2, "rozi_idle2.png"},
-    {PlayerPose::RIGHT, &PlayerImages::Right, "rozi_right.png"},
-    {PlayerPose::LEFT, &PlayerImages::Left, "rozi_left.png"},
-    {PlayerPose::JUMP, &PlayerImages::Jump, "rozi_long.png"},
-    {PlayerPose::JUMP_RIGHT, &PlayerImages::Jump_Right, "rozi_right_long.png"},
-    {PlayerPose::JUMP_LEFT, &PlayerImages::Jump_Left, "rozi_left_long.png"},
-    {PlayerPose::FALL, &PlayerImages::Fall, "rozi_fall.png"},
-    {PlayerPose::FALL_RIGHT, &PlayerImages::Fall_Right, "rozi_right_fall.png"},
-    {PlayerPose::FALL_LEFT, &PlayerImages::Fall_Left, "rozi_left_fall.png"},
-    {PlayerPose::LAND, &PlayerImages::Land, "rozi_short.png"},
+    {PlayerPose::BASE, &PlayerImages::Base, asset_names::blob::base},
+    {PlayerPose::IDLE1, &PlayerImages::Idle1, asset_names::blob::idle1},
+    {PlayerPose::IDLE2, &PlayerImages::Idle2, asset_names::blob::idle2},
+    {PlayerPose::RIGHT, &PlayerImages::Right, asset_names::blob::right},
+    {PlayerPose::LEFT, &PlayerImages::Left, asset_names::blob::left},
+    {PlayerPose::JUMP, &PlayerImages::Jump, asset_names::blob::jump},
+    {PlayerPose::JUMP_RIGHT, &PlayerImages::Jump_Right, asset_names::blob::jump_right},
+    {PlayerPose::JUMP_LEFT, &PlayerImages::Jump_Left, asset_names::blob::jump_left},
+    {PlayerPose::FALL, &PlayerImages::Fall, asset_names::blob::fall},
+    {PlayerPose::FALL_RIGHT, &PlayerImages::Fall_Right, asset_names::blob::fall_right},
+    {PlayerPose::FALL_LEFT, &PlayerImages::Fall_Left, asset_names::blob::fall_left},
+    {PlayerPose::LAND, &PlayerImages::Land, asset_names::blob::land},
 }};
 
 // The three poses for leaning right, leaning left, and upright.
@@ -60,7 +61,7 @@ PlayerImages make_player_images(const std::function<Picture(std::string_view fil
 
 PlayerImages load_player_images() {
   return make_player_images([](std::string_view file) {
-    return picture::load_png_resized(location_helper::asset_path({"Textures", "Adventure", "characters", file}), picture::cell_slot,
+    return picture::load_png_resized(location_helper::asset_path({asset_names::blob_folder, file}), picture::cell_slot,
                                      block_size, block_size);
   });
 }

@@ -1,5 +1,6 @@
 #include "platformer/sound_effects.hpp"
 
+#include "base/asset_names.hpp"
 #include "base/location_helper.hpp"
 
 namespace platformer {
@@ -7,7 +8,7 @@ namespace platformer {
 namespace {
 
 audio::Sound load_effect(std::string_view file) {
-  return audio::load_sound(location_helper::asset_path({"Music", "SoudEffects", file}));
+  return audio::load_sound(location_helper::asset_path({asset_names::effect_folder, file}));
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ void SoundEffects::play(const SoundCue& cue) {
 }
 
 SoundEffects load_sound_effects() {
-  return {load_effect("walk.wav"), load_effect("fall.wav"), load_effect("death.wav"), load_effect("jump.wav")};
+  return {load_effect(asset_names::effect::walk), load_effect(asset_names::effect::fall),
+          load_effect(asset_names::effect::death), load_effect(asset_names::effect::jump)};
 }
 
 }  // namespace platformer

@@ -1,10 +1,13 @@
 #include "screens/bsod.hpp"
 
+#include "base/asset_names.hpp"
 #include "base/actions.hpp"
 
 namespace bsod {
 
-PictureScreen initialize(int width, int height) { return PictureScreen("bluescreen_unknown.png", width, height); }
+PictureScreen initialize(int width, int height) {
+  return PictureScreen(asset_names::misc::crash_screen, width, height);
+}
 
 SceneEvent update(PictureScreen& screen, SDL_Keycode key) {
   ++screen.ticker;

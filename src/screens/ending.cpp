@@ -1,8 +1,12 @@
 #include "screens/ending.hpp"
 
+#include "base/asset_names.hpp"
+
 namespace ending {
 
-PictureScreen initialize(int width, int height) { return PictureScreen("the_end.png", width, height); }
+PictureScreen initialize(int width, int height) {
+  return PictureScreen(asset_names::misc::closing_screen, width, height);
+}
 
 SceneEvent update(PictureScreen& screen, SDL_Keycode key) {
   ++screen.ticker;

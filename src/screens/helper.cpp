@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/actions.hpp"
+#include "base/asset_names.hpp"
 #include "base/cursor.hpp"
 #include "base/location_helper.hpp"
 
@@ -19,7 +20,7 @@ constexpr std::string_view font_family = "Arialblack";
 constexpr int font_size = 46;
 
 Picture misc_picture(std::string_view file, picture::PictureSlot slot) {
-  return picture::load_png(location_helper::asset_path({"Textures", "Misc", file}), slot);
+  return picture::load_png(location_helper::asset_path({asset_names::misc_folder, file}), slot);
 }
 
 // The X button is square, sized from the X picture's width alone.
@@ -38,10 +39,11 @@ Slide::Slide(int x, int y, int width, int height, Picture picture)
 void Slide::draw(SDL_Surface& win) const { picture::draw(win, *image, x, y); }
 
 Pictures load_pictures() {
+  using asset_names::misc::help_slides;
   using picture::screen_slot;
-  return Pictures{misc_picture("X.png", picture::close_button_slot),
-                  {misc_picture("help_screen.png", screen_slot), misc_picture("help_screen2.png", screen_slot),
-                   misc_picture("help_screen3.png", screen_slot), misc_picture("help_screen4.png", screen_slot)}};
+  return Pictures{misc_picture(asset_names::misc::close_button, picture::close_button_slot),
+                  {misc_picture(help_slides[0], screen_slot), misc_picture(help_slides[1], screen_slot),
+                   misc_picture(help_slides[2], screen_slot), misc_picture(help_slides[3], screen_slot)}};
 }
 
 Slideshow::Slideshow(Pictures pictures, TTF_Font& font, int width, int height)

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/asset_names.hpp"
 #include "base/cursor.hpp"
 #include "base/location_helper.hpp"
 
@@ -21,7 +22,7 @@ constexpr int x_logo_offset = 40;
 constexpr int y_logo_offset = x_logo_offset / 8;
 
 Picture misc_picture(std::string_view file, picture::PictureSlot slot) {
-  return picture::load_png(location_helper::asset_path({"Textures", "Misc", file}), slot);
+  return picture::load_png(location_helper::asset_path({asset_names::misc_folder, file}), slot);
 }
 
 int row_top(int height, int button_height) { return height / 2 - button_height / 2 + y_shift; }
@@ -30,9 +31,11 @@ int row_top(int height, int button_height) { return height / 2 - button_height /
 
 Pictures load_pictures() {
   using picture::menu_button_slot;
-  return Pictures{misc_picture("main_screen.png", picture::screen_slot), misc_picture("start_button.png", menu_button_slot),
-                  misc_picture("help_button.png", menu_button_slot), misc_picture("quit_button.png", menu_button_slot),
-                  misc_picture("studio_logo.png", picture::logo_slot)};
+  return Pictures{misc_picture(asset_names::misc::main_screen, picture::screen_slot),
+                  misc_picture(asset_names::misc::start_button, menu_button_slot),
+                  misc_picture(asset_names::misc::help_button, menu_button_slot),
+                  misc_picture(asset_names::misc::quit_button, menu_button_slot),
+                  misc_picture(asset_names::misc::studio_logo, picture::logo_slot)};
 }
 
 // Each side button sits at the centre of its outer third, moved toward the middle; the extra

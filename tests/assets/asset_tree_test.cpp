@@ -10,9 +10,11 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "base/asset_names.hpp"
 #include "base/audio.hpp"
 #include "base/location_helper.hpp"
 #include "base/music.hpp"
@@ -76,6 +78,23 @@ const char* const blob_poses[] = {"Rozi",          "rozi_idle1",     "rozi_idle2
                                   "rozi_left",     "rozi_long",      "rozi_right_long", "rozi_left_long",
                                   "rozi_fall",     "rozi_right_fall", "rozi_left_fall", "rozi_short"};
 
+// The fixed names written out once more, letter by letter, against the game's one list: a name
+// misspelt there would otherwise be generated and loaded misspelt alike, and pass everywhere.
+const char* const sound_files[] = {"Music/Musik/AmbientMenu.wav", "Music/Musik/AmbientPlatformer.mp3",
+                                   "Music/Musik/AmbientDeveloper.wav", "Music/SoudEffects/walk.wav",
+                                   "Music/SoudEffects/fall.wav",       "Music/SoudEffects/death.wav",
+                                   "Music/SoudEffects/jump.wav"};
+
+std::set<std::string> fixed_names() {
+  std::set<std::string> names;
+  for (const PictureCase& item : pictures) names.insert(item.path);
+  for (const char* block : code_blocks) names.insert(std::string("Textures/Dev/blocks/") + block + ".png");
+  for (const char* tile : terrain_tiles) names.insert(std::string("Textures/Adventure/blocks/") + tile + ".png");
+  for (const char* pose : blob_poses) names.insert(std::string("Textures/Adventure/characters/") + pose + ".png");
+  names.insert(std::begin(sound_files), std::end(sound_files));
+  return names;
+}
+
 Picture load(const std::string& relative) { return picture::load_png(location_helper::project_root() / relative, picture::screen_slot); }
 
 bool opaque(const SDL_Surface& picture, int x, int y) { return picture::pixel_at(picture, x, y).a == 255; }
@@ -135,6 +154,19 @@ Decoded decode(const fs::path& path) {
 }
 
 }  // namespace
+
+TEST(AssetNames, TheOneListHoldsExactlyTheFixedNames) {
+  std::set<std::string> listed;
+  for (const asset_names::AssetFile& asset : asset_names::every_file) {
+    const std::string path = std::string(asset.folder) + "/" + std::string(asset.file);
+    EXPECT_TRUE(listed.insert(path).second) << path << " is listed twice";
+  }
+  const std::set<std::string> fixed = fixed_names();
+  for (const std::string& path : listed) EXPECT_TRUE(fixed.contains(path)) << path << " is not a name of the tree";
+  for (const std::string& path : fixed) EXPECT_TRUE(listed.contains(path)) << path << " is missing from the list";
+  EXPECT_EQ(std::set<std::string>(asset_names::root_folders.begin(), asset_names::root_folders.end()),
+            (std::set<std::string>{"Textures", "Music", "Levels"}));
+}
 
 TEST(AssetTree, EveryNamedPictureLoadsAtItsSize) {
   std::vector<PictureCase> all = pictures;

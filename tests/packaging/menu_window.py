@@ -49,7 +49,7 @@ def main():
                 GameWindow(session, command, home, {"PATH": path, "SDL_AUDIODRIVER": "dummy"}) as game:
             game.hover(800, 100)
             game.wait_until(art.is_menu, 20, f"{shown} does not show the main menu")
-    except Failure as failure:
+    except (Failure, RuntimeError, TimeoutError) as failure:
         print(f"not ok - {failure}", file=sys.stderr)
         return 1
     print(f"ok - the menu entry's {shown} opens the window on the main menu" + (f" inside {root}" if inside else ""))

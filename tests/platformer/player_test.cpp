@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <utility>
 
 #include "level_fixture.hpp"
 #include "platformer/player.hpp"
@@ -97,6 +98,20 @@ TEST(Player, RunsUpToTwelvePixelsAFrame) {
     ASSERT_LT(blob.player.x_vel, 12.0);
   }
   EXPECT_GT(blob.player.x_vel, 11.99);
+}
+
+// Let go, the blob slides, keeping four fifths of its speed each frame, until the speed is
+// below a tenth of a pixel a frame: then it stops dead in that very frame.
+TEST(Player, ASlideStopsDeadBelowATenthOfAPixelAFrame) {
+  const std::pair<double, double> slides[] = {{0.15, 0.12},   {-0.15, -0.12}, {0.1, 0.08},
+                                              {-0.1, -0.08},  {0.0999, 0.0},  {-0.0999, 0.0}};
+  for (const auto& [speed, after] : slides) {
+    Blob blob(flat_floor);
+    blob.settle();
+    blob.player.x_vel = speed;
+    blob.step();
+    EXPECT_NEAR(blob.player.x_vel, after, 1e-12) << "sliding at " << speed;
+  }
 }
 
 struct RunFactorCase {

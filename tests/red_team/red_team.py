@@ -155,6 +155,8 @@ def output_rows(args):
         "hotfix-board --solve": ["hotfix-board", "--solve", "{'jump': 0}"],
         "hotfix-board --help": ["hotfix-board", "--help"],
         "hotfix-soak": ["hotfix-soak", "--frames", "20"],
+        "hotfix --help": ["hotfix", "--help"],
+        "hotfix --version": ["hotfix", "--version"],
     }
     reasons = {"full": "No space left on device", "pipe": "Broken pipe", "closed": "Bad file descriptor"}
     rows = []

@@ -84,11 +84,11 @@ Canvas draw(const Palette& p, Facing facing) {
 
 void make(const ArtSources& art, PictureList& out) {
   const Palette& p = art.palette;
-  out.push_back({folder / "nurd.png", draw(p, Facing::Idle)});
-  out.push_back({folder / "nurd_right.png", draw(p, Facing::Right)});
-  out.push_back({folder / "nurd_left.png", draw(p, Facing::Left)});
-  out.push_back({folder / "nurd_up.png", draw(p, Facing::Up)});
-  out.push_back({folder / "nurd_down.png", draw(p, Facing::Down)});
+  out.push_back({folder / asset_names::avatar::idle, draw(p, Facing::Idle)});
+  out.push_back({folder / asset_names::avatar::right, draw(p, Facing::Right)});
+  out.push_back({folder / asset_names::avatar::left, draw(p, Facing::Left)});
+  out.push_back({folder / asset_names::avatar::up, draw(p, Facing::Up)});
+  out.push_back({folder / asset_names::avatar::down, draw(p, Facing::Down)});
 }
 
 }  // namespace avatar

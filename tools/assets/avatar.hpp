@@ -3,10 +3,11 @@
 #include <filesystem>
 
 #include "art_sources.hpp"
+#include "base/asset_names.hpp"
 
 namespace avatar {
 
-inline const std::filesystem::path folder = "Textures/Dev/characters";
+inline const std::filesystem::path folder = asset_names::avatar_folder;
 void make(const ArtSources& art, PictureList& out);
 
 }  // namespace avatar

@@ -122,11 +122,11 @@ Canvas draw_pose(const Palette& p, const Pose& pose, int size = 32, double centr
 }
 
 // The player dies and lands by its hitbox, so the body must never be drawn outside it.
-Canvas inside_hitbox(Canvas pose, const char* name) {
+Canvas inside_hitbox(Canvas pose, std::string_view name) {
   for (int y = 0; y < pose.height(); ++y)
     for (int x = 0; x < pose.width(); ++x)
       if (pose.at(x, y).a != 0 && (x < body_left || x > body_right || y < body_top || y > body_bottom))
-        throw std::runtime_error(std::string("blob pose ") + name + " leaves the hitbox at (" + std::to_string(x) +
+        throw std::runtime_error("blob pose " + std::string(name) + " leaves the hitbox at (" + std::to_string(x) +
                                  ", " + std::to_string(y) + ")");
   return pose;
 }
@@ -135,39 +135,39 @@ Canvas inside_hitbox(Canvas pose, const char* name) {
 
 void make(const ArtSources& art, PictureList& out) {
   const Palette& p = art.palette;
-  const auto add = [&](const char* name, const Pose& pose) {
+  const auto add = [&](std::string_view name, const Pose& pose) {
     out.push_back({folder / name, inside_hitbox(draw_pose(p, pose), name)});
   };
-  const auto add_mirrored = [&](const char* right_name, const char* left_name, Pose pose) {
+  const auto add_mirrored = [&](std::string_view right_name, std::string_view left_name, Pose pose) {
     add(right_name, pose);
     pose.lean = -pose.lean;
     pose.look_x = -pose.look_x;
     add(left_name, pose);
   };
-  add("Rozi.png", {.half_width = 11, .height = 19});
+  add(asset_names::blob::base, {.half_width = 11, .height = 19});
   // Idle: breathing in (a little taller, eyes open) and out (wider, eyes shut), a gentle loop.
-  add("rozi_idle2.png", {.half_width = 10.5, .height = 20, .look_y = -1});
-  add("rozi_idle1.png", {.half_width = 11.5, .height = 18, .eyes = Eyes::Closed, .mouth = Mouth::Flat});
-  add_mirrored("rozi_right.png", "rozi_left.png",
+  add(asset_names::blob::idle2, {.half_width = 10.5, .height = 20, .look_y = -1});
+  add(asset_names::blob::idle1, {.half_width = 11.5, .height = 18, .eyes = Eyes::Closed, .mouth = Mouth::Flat});
+  add_mirrored(asset_names::blob::right, asset_names::blob::left,
                {.half_width = 10.5, .height = 18, .lean = 5, .look_x = 2, .mouth = Mouth::Grin});
   // Rising: stretched tall and thin, looking up.
-  add("rozi_long.png", {.half_width = 8.5, .height = 22, .bottom = 30, .look_y = -1, .mouth = Mouth::Open});
-  add_mirrored("rozi_right_long.png", "rozi_left_long.png",
+  add(asset_names::blob::jump, {.half_width = 8.5, .height = 22, .bottom = 30, .look_y = -1, .mouth = Mouth::Open});
+  add_mirrored(asset_names::blob::jump_right, asset_names::blob::jump_left,
                {.half_width = 8.5, .height = 22, .bottom = 30, .lean = 4.5, .look_x = 1, .look_y = -1,
                 .mouth = Mouth::Open});
   // Falling: a little wider, eyes wide, bracing for the ground.
-  add("rozi_fall.png", {.half_width = 11.5, .height = 19, .bottom = 30, .look_y = 1, .eyes = Eyes::Wide,
+  add(asset_names::blob::fall, {.half_width = 11.5, .height = 19, .bottom = 30, .look_y = 1, .eyes = Eyes::Wide,
                         .mouth = Mouth::Open});
-  add_mirrored("rozi_right_fall.png", "rozi_left_fall.png",
+  add_mirrored(asset_names::blob::fall_right, asset_names::blob::fall_left,
                {.half_width = 11, .height = 19, .bottom = 30, .lean = -4, .look_x = 1, .look_y = 1,
                 .eyes = Eyes::Wide, .mouth = Mouth::Open});
   // Landing: squashed flat and wide.
-  add("rozi_short.png", {.half_width = 12, .height = 13, .eyes = Eyes::Squint, .mouth = Mouth::Grin});
+  add(asset_names::blob::land, {.half_width = 12, .height = 13, .eyes = Eyes::Squint, .mouth = Mouth::Grin});
 
   // The window icon: the same blob filling its square; and that picture at the desktop's icon
   // sizes, for the installed game's menu entry (outside the game's own data).
   const Canvas icon = draw_pose(p, {.half_width = 14, .height = 27, .bottom = 30});
-  out.push_back({"Textures/Misc/icon.png", icon});
+  out.push_back({std::filesystem::path(asset_names::misc_folder) / asset_names::misc::icon, icon});
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
     const std::string square = std::to_string(size) + "x" + std::to_string(size);
     out.push_back({std::filesystem::path("Icons/hicolor") / square / "apps/hotfix.png", icon.resized(size, size)});

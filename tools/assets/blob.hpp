@@ -5,10 +5,11 @@
 #include <filesystem>
 
 #include "art_sources.hpp"
+#include "base/asset_names.hpp"
 
 namespace blob {
 
-inline const std::filesystem::path folder = "Textures/Adventure/characters";
+inline const std::filesystem::path folder = asset_names::blob_folder;
 // The player's hitbox in source pixels: the body never leaves it.
 inline constexpr int body_left = 4, body_right = 27, body_top = 9, body_bottom = 31;
 

@@ -37,43 +37,43 @@ struct Label {
 };
 
 struct BlockArt {
-  const char* file;
+  std::string_view file;
   Family family;
   Label label;
 };
 
 const BlockArt blocks[] = {
-    {"air_block.png", Family::Thing, {"", "icon_air", "AIR", "cloud_shade"}},
-    {"coin_block.png", Family::Flag, {"", "icon_coin", "COIN", "gold"}},
-    {"close_block.png", Family::Flag, {"", "icon_close", "CLOSE", ""}},
-    {"death_block.png", Family::Danger, {"", "icon_death", "DEATH", ""}},
-    {"equal_block.png", Family::Operator, {"=", "", "", ""}},
-    {"rozi_block.png", Family::Thing, {"", "icon_rozi", "ROZI", "blob_light"}},
-    {"grass_block.png", Family::Thing, {"", "icon_grass", "GRASS", "grass_light"}},
-    {"honey_block.png", Family::Thing, {"", "icon_honey", "HONEY", "honey"}},
-    {"ice_block.png", Family::Thing, {"", "icon_ice", "ICE", "ice"}},
-    {"if_block.png", Family::Keyword, {"IF", "", "", ""}},
-    {"jump_block.png", Family::Variable, {"", "icon_jump", "JUMP", ""}},
-    {"key_block.png", Family::Thing, {"", "icon_key", "KEY", "gold"}},
-    {"minus_block.png", Family::Operator, {"-", "", "", ""}},
-    {"not_block.png", Family::Keyword, {"", "icon_not", "NOT", ""}},
-    {"zero_block.png", Family::Number, {"0", "", "", ""}},
-    {"one_block.png", Family::Number, {"1", "", "", ""}},
-    {"two_block.png", Family::Number, {"2", "", "", ""}},
-    {"three_block.png", Family::Number, {"3", "", "", ""}},
-    {"four_block.png", Family::Number, {"4", "", "", ""}},
-    {"five_block.png", Family::Number, {"5", "", "", ""}},
-    {"six_block.png", Family::Number, {"6", "", "", ""}},
-    {"seven_block.png", Family::Number, {"7", "", "", ""}},
-    {"eight_block.png", Family::Number, {"8", "", "", ""}},
-    {"nine_block.png", Family::Number, {"9", "", "", ""}},
-    {"plus_block.png", Family::Operator, {"+", "", "", ""}},
-    {"spike_block.png", Family::Danger, {"", "icon_spike", "SPIKE", "stone_light"}},
-    {"speed_block.png", Family::Variable, {"", "icon_vel", "VEL", ""}},
-    {"touch_block.png", Family::Thing, {"", "icon_touch", "TOUCH", "skin"}},
-    {"open_block.png", Family::Flag, {"", "icon_open", "OPEN", ""}},
-    {"x_block.png", Family::Variable, {"X", "", "", ""}},
-    {"y_block.png", Family::Variable, {"Y", "", "", ""}},
+    {asset_names::code_block::air, Family::Thing, {"", "icon_air", "AIR", "cloud_shade"}},
+    {asset_names::code_block::coin, Family::Flag, {"", "icon_coin", "COIN", "gold"}},
+    {asset_names::code_block::close, Family::Flag, {"", "icon_close", "CLOSE", ""}},
+    {asset_names::code_block::death, Family::Danger, {"", "icon_death", "DEATH", ""}},
+    {asset_names::code_block::equal, Family::Operator, {"=", "", "", ""}},
+    {asset_names::code_block::rozi, Family::Thing, {"", "icon_rozi", "ROZI", "blob_light"}},
+    {asset_names::code_block::grass, Family::Thing, {"", "icon_grass", "GRASS", "grass_light"}},
+    {asset_names::code_block::honey, Family::Thing, {"", "icon_honey", "HONEY", "honey"}},
+    {asset_names::code_block::ice, Family::Thing, {"", "icon_ice", "ICE", "ice"}},
+    {asset_names::code_block::if_block, Family::Keyword, {"IF", "", "", ""}},
+    {asset_names::code_block::jump, Family::Variable, {"", "icon_jump", "JUMP", ""}},
+    {asset_names::code_block::key, Family::Thing, {"", "icon_key", "KEY", "gold"}},
+    {asset_names::code_block::minus, Family::Operator, {"-", "", "", ""}},
+    {asset_names::code_block::not_block, Family::Keyword, {"", "icon_not", "NOT", ""}},
+    {asset_names::code_block::zero, Family::Number, {"0", "", "", ""}},
+    {asset_names::code_block::one, Family::Number, {"1", "", "", ""}},
+    {asset_names::code_block::two, Family::Number, {"2", "", "", ""}},
+    {asset_names::code_block::three, Family::Number, {"3", "", "", ""}},
+    {asset_names::code_block::four, Family::Number, {"4", "", "", ""}},
+    {asset_names::code_block::five, Family::Number, {"5", "", "", ""}},
+    {asset_names::code_block::six, Family::Number, {"6", "", "", ""}},
+    {asset_names::code_block::seven, Family::Number, {"7", "", "", ""}},
+    {asset_names::code_block::eight, Family::Number, {"8", "", "", ""}},
+    {asset_names::code_block::nine, Family::Number, {"9", "", "", ""}},
+    {asset_names::code_block::plus, Family::Operator, {"+", "", "", ""}},
+    {asset_names::code_block::spike, Family::Danger, {"", "icon_spike", "SPIKE", "stone_light"}},
+    {asset_names::code_block::vel, Family::Variable, {"", "icon_vel", "VEL", ""}},
+    {asset_names::code_block::touch, Family::Thing, {"", "icon_touch", "TOUCH", "skin"}},
+    {asset_names::code_block::open, Family::Flag, {"", "icon_open", "OPEN", ""}},
+    {asset_names::code_block::x, Family::Variable, {"X", "", "", ""}},
+    {asset_names::code_block::y, Family::Variable, {"Y", "", "", ""}},
 };
 
 // The empty floor of the board: a dark tile with a recessed seam on its right and bottom.
@@ -212,13 +212,14 @@ Canvas selected_overlay(const Palette& p) {
 void make(const ArtSources& art, PictureList& out) {
   const Palette& p = art.palette;
   for (const BlockArt& block_art : blocks) out.push_back({folder / block_art.file, block(art, block_art)});
-  out.push_back({folder / "dev_block.png", floor_tile(p)});
-  out.push_back({folder / "arrow_right.png", arrow(p)});
-  out.push_back({folder / "locked_overlay.png", locked_overlay(p)});
-  out.push_back({folder / "selected_overlay.png", selected_overlay(p)});
+  out.push_back({folder / asset_names::code_block::empty, floor_tile(p)});
+  out.push_back({folder / asset_names::code_block::arrow_right, arrow(p)});
+  out.push_back({folder / asset_names::code_block::locked, locked_overlay(p)});
+  out.push_back({folder / asset_names::code_block::selected, selected_overlay(p)});
   // The developer badge's icon is code itself: "</>" in the pixel font.
-  out.push_back({folder / "mode_dev.png", badge(art, "DEV MODE", {p["variable"], p["variable_dark"], p["variable_light"]},
-                                                art.font.picture("</>", p["white"]))});
+  out.push_back({folder / asset_names::code_block::mode_badge,
+                 badge(art, "DEV MODE", {p["variable"], p["variable_dark"], p["variable_light"]},
+                       art.font.picture("</>", p["white"]))});
 }
 
 }  // namespace code_blocks

@@ -3,10 +3,11 @@
 #include <filesystem>
 
 #include "art_sources.hpp"
+#include "base/asset_names.hpp"
 
 namespace code_blocks {
 
-inline const std::filesystem::path folder = "Textures/Dev/blocks";
+inline const std::filesystem::path folder = asset_names::code_block_folder;
 inline constexpr int tile_size = 32;
 
 void make(const ArtSources& art, PictureList& out);

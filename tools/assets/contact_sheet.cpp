@@ -16,11 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "avatar.hpp"
+#include "base/asset_names.hpp"
 #include "base/display.hpp"
 #include "base/location_helper.hpp"
 #include "base/media.hpp"
 #include "base/picture.hpp"
-#include "avatar.hpp"
 #include "blob.hpp"
 #include "canvas.hpp"
 #include "code_blocks.hpp"
@@ -137,9 +138,9 @@ Canvas load_resized(const fs::path& relative, int width, int height) {
 }
 
 // Cell pictures of one folder, four times larger as in play.
-void add_cells(Sheet& sheet, const fs::path& folder, std::initializer_list<const char*> names, Rgba backdrop) {
-  for (const char* name : names)
-    sheet.add(name, load(folder / (std::string(name) + ".png")).enlarged(4), backdrop);
+void add_cells(Sheet& sheet, const fs::path& folder, std::initializer_list<std::string_view> files, Rgba backdrop) {
+  for (std::string_view file : files)
+    sheet.add(fs::path(file).stem().string(), load(folder / file).enlarged(4), backdrop);
 }
 
 // The sample level in the game scene's own grid, baked by the game's terrain code with the
@@ -180,16 +181,22 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
 
   sheet.heading("PLATFORM GAME TILES (X4)");
   add_cells(sheet, terrain::folder,
-            {"air", "cloud1", "cloud2", "cloud3", "dirt_block", "grass", "grass_inner_corner", "grass_outer_corner",
-             "platform", "spikes", "Coin", "door", "gbush", "short_grass", "rock", "vexlet"},
+            {asset_names::terrain::air, asset_names::terrain::cloud1, asset_names::terrain::cloud2,
+             asset_names::terrain::cloud3, asset_names::terrain::dirt_block, asset_names::terrain::grass,
+             asset_names::terrain::grass_inner_corner, asset_names::terrain::grass_outer_corner,
+             asset_names::terrain::platform, asset_names::terrain::spikes, asset_names::terrain::coin,
+             asset_names::terrain::door, asset_names::terrain::gbush, asset_names::terrain::short_grass,
+             asset_names::terrain::rock, asset_names::terrain::vexlet},
             checker);
-  sheet.add("mode_game (x3)", load(terrain::folder / "mode_game.png").enlarged(3), sky);
+  sheet.add("mode_game (x3)", load(terrain::folder / asset_names::terrain::mode_badge).enlarged(3), sky);
 
   sheet.heading("THE BLOB (X4)");
-  add_cells(sheet, blob::folder,
-            {"Rozi", "rozi_idle1", "rozi_idle2", "rozi_right", "rozi_left", "rozi_long", "rozi_right_long",
-             "rozi_left_long", "rozi_fall", "rozi_right_fall", "rozi_left_fall", "rozi_short"},
-            sky);
+  add_cells(
+      sheet, blob::folder,
+      {asset_names::blob::base, asset_names::blob::idle1, asset_names::blob::idle2, asset_names::blob::right,
+       asset_names::blob::left, asset_names::blob::jump, asset_names::blob::jump_right, asset_names::blob::jump_left,
+       asset_names::blob::fall, asset_names::blob::fall_right, asset_names::blob::fall_left, asset_names::blob::land},
+      sky);
 
   // The platform game scene on the sample level, the blob standing on the ground in it.
   GameScene game(load_game_assets(), first_level, window_width, window_height);
@@ -205,24 +212,36 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
   sheet.add("sample level, decorations boosted", shown(level), sky);
 
   sheet.heading("DEVELOPER BOARD (X4)");
-  add_cells(sheet, code_blocks::folder,
-            {"if_block", "not_block", "speed_block", "jump_block", "x_block", "y_block", "zero_block", "one_block",
-             "two_block", "three_block", "four_block", "five_block", "six_block", "seven_block", "eight_block",
-             "nine_block", "plus_block", "minus_block", "equal_block", "coin_block", "open_block", "close_block",
-             "death_block", "spike_block", "air_block", "rozi_block", "grass_block", "honey_block", "ice_block",
-             "key_block", "touch_block", "dev_block", "arrow_right", "locked_overlay", "selected_overlay"},
+  add_cells(
+      sheet, code_blocks::folder,
+      {asset_names::code_block::if_block, asset_names::code_block::not_block, asset_names::code_block::vel,
+       asset_names::code_block::jump,     asset_names::code_block::x,         asset_names::code_block::y,
+       asset_names::code_block::zero,     asset_names::code_block::one,       asset_names::code_block::two,
+       asset_names::code_block::three,    asset_names::code_block::four,      asset_names::code_block::five,
+       asset_names::code_block::six,      asset_names::code_block::seven,     asset_names::code_block::eight,
+       asset_names::code_block::nine,     asset_names::code_block::plus,      asset_names::code_block::minus,
+       asset_names::code_block::equal,    asset_names::code_block::coin,      asset_names::code_block::open,
+       asset_names::code_block::close,    asset_names::code_block::death,     asset_names::code_block::spike,
+       asset_names::code_block::air,      asset_names::code_block::rozi,      asset_names::code_block::grass,
+       asset_names::code_block::honey,    asset_names::code_block::ice,       asset_names::code_block::key,
+       asset_names::code_block::touch,    asset_names::code_block::empty,     asset_names::code_block::arrow_right,
+       asset_names::code_block::locked,   asset_names::code_block::selected},
+      board);
+  sheet.add("mode_dev (x3)", load(code_blocks::folder / asset_names::code_block::mode_badge).enlarged(3), board);
+  add_cells(sheet, avatar::folder,
+            {asset_names::avatar::idle, asset_names::avatar::right, asset_names::avatar::left, asset_names::avatar::up,
+             asset_names::avatar::down},
             board);
-  sheet.add("mode_dev (x3)", load(code_blocks::folder / "mode_dev.png").enlarged(3), board);
-  add_cells(sheet, avatar::folder, {"nurd", "nurd_right", "nurd_left", "nurd_up", "nurd_down"}, board);
 
   sheet.heading("MENUS");
   const fs::path& misc = screens::misc_folder;
-  for (const char* name : {"start_button", "help_button", "quit_button"})
-    sheet.add(name, load_resized(misc / (std::string(name) + ".png"), 320, 160), sky);
-  const int close_edge = static_cast<int>(load(misc / "X.png").width() * 2.5);
-  sheet.add("X", load_resized(misc / "X.png", close_edge, close_edge), board);
-  sheet.add("studio_logo", load_resized(misc / "studio_logo.png", 200, 200), checker);
-  sheet.add("icon", load(misc / "icon.png").enlarged(4), checker);
+  for (std::string_view file : {asset_names::misc::start_button, asset_names::misc::help_button,
+                                asset_names::misc::quit_button})
+    sheet.add(fs::path(file).stem().string(), load_resized(misc / file, 320, 160), sky);
+  const int close_edge = static_cast<int>(load(misc / asset_names::misc::close_button).width() * 2.5);
+  sheet.add("X", load_resized(misc / asset_names::misc::close_button, close_edge, close_edge), board);
+  sheet.add("studio_logo", load_resized(misc / asset_names::misc::studio_logo, 200, 200), checker);
+  sheet.add("icon", load(misc / asset_names::misc::icon).enlarged(4), checker);
 
   sheet.heading("AS SEEN IN PLAY (HALF SIZE)");
   const main_menu::Menu menu(main_menu::load_pictures(), window_width, window_height);
@@ -238,10 +257,10 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
             half(frame_of([&](SDL_Surface& window) { dev.draw_game(window); })), board);
 
   sheet.heading("FULL WINDOW (HALF SIZE)");
-  std::vector<std::string> full_window = {"main_screen.png"};
-  full_window.insert(full_window.end(), std::begin(help_pages::slide_files), std::end(help_pages::slide_files));
-  full_window.insert(full_window.end(), {"bluescreen_unknown.png", "the_end.png"});
-  for (const std::string& file : full_window)
+  std::vector<std::string_view> full_window = {asset_names::misc::main_screen};
+  full_window.insert(full_window.end(), asset_names::misc::help_slides.begin(), asset_names::misc::help_slides.end());
+  full_window.insert(full_window.end(), {asset_names::misc::crash_screen, asset_names::misc::closing_screen});
+  for (std::string_view file : full_window)
     sheet.add(fs::path(file).stem().string(), load_resized(misc / file, 800, 450), board);
   save_png(sheet.finish(palette["ink_soft"]), output);
 }

@@ -19,6 +19,7 @@
 #include "art_sources.hpp"
 #include "audio_files.hpp"
 #include "avatar.hpp"
+#include "base/asset_names.hpp"
 #include "blob.hpp"
 #include "code_blocks.hpp"
 #include "loudness.hpp"
@@ -34,11 +35,11 @@ namespace {
 
 struct Music {
   const char* score;
-  const char* file;
+  std::string_view file;  // in the themes' folder
 };
-constexpr Music themes[] = {{"menu.txt", "Music/Musik/AmbientMenu.wav"},
-                            {"platformer.txt", "Music/Musik/AmbientPlatformer.mp3"},
-                            {"developer.txt", "Music/Musik/AmbientDeveloper.wav"}};
+constexpr Music themes[] = {{"menu.txt", asset_names::theme::menu},
+                            {"platformer.txt", asset_names::theme::platformer},
+                            {"developer.txt", asset_names::theme::developer}};
 
 void move_into_place(const fs::path& staging, const fs::path& root) {
   std::vector<fs::path> made;
@@ -80,7 +81,8 @@ void generate(const fs::path& root, const fs::path& sources, const fs::path& sta
   for (const sound_effects::Effect& effect : sound_effects::make())
     write_wav_mono(staging / effect.path, effect.samples);
   for (const Music& theme : themes) {
-    write_theme(staging / theme.file, render_score(parse_score(sources / "music" / theme.score)));
+    write_theme(staging / asset_names::theme_folder / theme.file,
+                render_score(parse_score(sources / "music" / theme.score)));
   }
   move_into_place(staging, root);
 }

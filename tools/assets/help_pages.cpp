@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "avatar.hpp"
+#include "base/asset_names.hpp"
 #include "blob.hpp"
 #include "code_blocks.hpp"
 #include "screens.hpp"
@@ -134,27 +135,28 @@ class HelpPage {
 // for ground without grass (a ceiling), "c" for a cloud.
 Canvas level_strip(const PictureList& out, const std::vector<std::string>& rows) {
   Canvas strip(static_cast<int>(rows.front().size()) * 32, static_cast<int>(rows.size()) * 32);
-  const auto tile = [&](const char* name) -> const Canvas& { return made(out, terrain::folder / name); };
+  const auto tile = [&](std::string_view name) -> const Canvas& { return made(out, terrain::folder / name); };
   for (std::size_t y = 0; y < rows.size(); ++y) {
     for (std::size_t x = 0; x < rows[y].size(); ++x) {
       const int px = static_cast<int>(x) * 32, py = static_cast<int>(y) * 32;
-      strip.draw(tile("air.png"), px, py);
+      strip.draw(tile(asset_names::terrain::air), px, py);
       const char kind = rows[y][x];
       const bool ground_below = y + 1 < rows.size() && rows[y + 1][x] == 'G';
       switch (kind) {
         case 'G':
-          strip.draw(tile("dirt_block.png"), px, py);
-          if (y == 0 || rows[y - 1][x] != 'G') strip.draw(tile("grass.png"), px, py);
+          strip.draw(tile(asset_names::terrain::dirt_block), px, py);
+          if (y == 0 || rows[y - 1][x] != 'G') strip.draw(tile(asset_names::terrain::grass), px, py);
           break;
-        case 'd': strip.draw(tile("dirt_block.png"), px, py); break;
-        case 'S': strip.draw(tile("spikes.png"), px, py); break;
-        case 'C': strip.draw(tile("Coin.png"), px, py); break;
-        case 'D': strip.draw(tile("door.png"), px, py); break;
-        case 'P': strip.draw(tile("platform.png"), px, py); break;
-        case 'c': strip.draw(tile("cloud1.png"), px, py); break;
+        case 'd': strip.draw(tile(asset_names::terrain::dirt_block), px, py); break;
+        case 'S': strip.draw(tile(asset_names::terrain::spikes), px, py); break;
+        case 'C': strip.draw(tile(asset_names::terrain::coin), px, py); break;
+        case 'D': strip.draw(tile(asset_names::terrain::door), px, py); break;
+        case 'P': strip.draw(tile(asset_names::terrain::platform), px, py); break;
+        case 'c': strip.draw(tile(asset_names::terrain::cloud1), px, py); break;
         default: break;
       }
-      if (kind != 'G' && kind != 'S' && kind != 'D' && ground_below) strip.draw(tile("short_grass.png"), px, py);
+      if (kind != 'G' && kind != 'S' && kind != 'D' && ground_below)
+        strip.draw(tile(asset_names::terrain::short_grass), px, py);
     }
   }
   return strip;
@@ -169,10 +171,13 @@ Canvas block_rows(const PictureList& out, const std::vector<std::vector<std::str
       std::string name = rows[y][x];
       const bool locked = name.ends_with('!');
       if (locked) name.pop_back();
-      const std::string file = name == "-" ? "dev_block.png" : name == ">" ? "arrow_right.png" : name + "_block.png";
+      // The help text names blocks as their files do, without "_block.png".
+      const std::string file = name == "-"   ? std::string(asset_names::code_block::empty)
+                               : name == ">" ? std::string(asset_names::code_block::arrow_right)
+                                             : name + "_block.png";
       const int px = static_cast<int>(x) * 32, py = static_cast<int>(y) * 32;
       board.draw(made(out, code_blocks::folder / file), px, py);
-      if (locked) board.draw(made(out, code_blocks::folder / "locked_overlay.png"), px, py);
+      if (locked) board.draw(made(out, code_blocks::folder / asset_names::code_block::locked), px, py);
     }
   }
   return board;
@@ -226,7 +231,7 @@ struct RuleScene {
   std::string_view pose;
   std::vector<Path> paths;
   std::optional<Point> ghost = {};  // where the gold path takes the blob
-  std::string_view ghost_pose = "rozi_fall.png";
+  std::string_view ghost_pose = asset_names::blob::fall;
   std::vector<KeyCap> keys = {};
 };
 
@@ -262,44 +267,44 @@ const std::map<std::string, RuleScene, std::less<>>& rule_scenes() {
       {"JUMP = 2",
        {.rows = {"AcAAAAA", "AAAAGAA", "AAAAGAA", "GGGGGGG"},
         .blob = {1.5, 2.6},
-        .pose = "Rozi.png",
+        .pose = asset_names::blob::base,
         .paths = {{arc({1.5, 2.6}, {3.5, 2.6}, 1.0), false}, {arc({1.5, 2.6}, {5.7, 2.6}, 2.4)}},
         .ghost = Point{5.7, 2.6}}},
       {"JUMP = 0",
        {.rows = {"AcAAAAA", "AAAAAAA", "GGAAAGG", "GGAAAGG"},
         .blob = {0.9, 1.6},
-        .pose = "rozi_right.png",
+        .pose = asset_names::blob::right,
         .paths = {{joined({{0.9, 1.6}, {2.2, 1.6}}, fall({2.2, 1.6}, {3.0, 3.9})), false}, {{{0.9, 1.6}, {5.8, 1.6}}}},
         .ghost = Point{5.8, 1.6},
-        .ghost_pose = "rozi_right.png"}},
+        .ghost_pose = asset_names::blob::right}},
       {"JUMP = - 1",
        {.rows = {"ddddddd", "AAAAAAA", "AAAAAAA", "GSSSSSG"},
         .blob = {0.5, 2.6},
-        .pose = "Rozi.png",
+        .pose = asset_names::blob::base,
         .paths = {{arc({0.5, 2.6}, {2.6, 3.1}, 1.0), false}, {{{0.5, 2.6}, {0.8, 1.4}, {5.9, 1.4}}}},
         .ghost = Point{5.9, 1.4},
-        .ghost_pose = "rozi_right.png"}},
+        .ghost_pose = asset_names::blob::right}},
       {"VEL = 2",
        {.rows = {"AAAAcAA", "AAAAAAA", "GGAAAAG", "GGAAAAG"},
         .blob = {0.8, 1.6},
-        .pose = "rozi_right.png",
+        .pose = asset_names::blob::right,
         .paths = {{joined(arc({0.8, 1.6}, {3.0, 1.6}, 1.0), fall({3.0, 1.6}, {3.6, 3.9})), false},
                   {arc({0.8, 1.6}, {6.4, 1.6}, 1.0)}},
         .ghost = Point{6.4, 1.6},
-        .ghost_pose = "rozi_right_fall.png"}},
+        .ghost_pose = asset_names::blob::fall_right}},
       {"VEL = 0",
        {.rows = {"AAAAAcA", "AAAAAAA", "AAAAAAA", "GGGGGGG"},
         .blob = {3.5, 2.6},
-        .pose = "Rozi.png",
+        .pose = asset_names::blob::base,
         .paths = {{{{3.5, 2.2}, {3.5, 0.5}}}},
         .keys = {{{1.7, 2.4}, "\u2190", true}, {{5.3, 2.4}, "\u2192", true}}}},
       {"VEL = - 1",
        {.rows = {"AcAAAAA", "AAAAAAA", "AAAAAAA", "GGGGGGG"},
         .blob = {5.0, 2.6},
-        .pose = "rozi_left.png",
+        .pose = asset_names::blob::left,
         .paths = {{{{5.0, 2.6}, {1.4, 2.6}}}},
         .ghost = Point{1.4, 2.6},
-        .ghost_pose = "rozi_left.png",
+        .ghost_pose = asset_names::blob::left,
         .keys = {{{5.0, 1.2}, "\u2192"}}}},
   };
   return scenes;
@@ -401,7 +406,7 @@ Canvas help_goal(const ArtSources& art, TtfText& text, const PictureList& out, c
   page.lines(70, 130, words.page.lines);
   const Canvas strip = level_strip(out, {"AcAAAA", "AAACAA", "AAAPPD", "GGSGGG"});
   page.picture(strip, 880, 190, 3);
-  page.picture(made(out, blob::folder / "rozi_right.png"), 880 + 96, 190 + 2 * 96, 3);
+  page.picture(made(out, blob::folder / asset_names::blob::right), 880 + 96, 190 + 2 * 96, 3);
   page.caption(880 + strip.width() * 3 / 2, 190 + strip.height() * 3 + 16, words.captions(1)[0]);
   return page.canvas();
 }
@@ -411,8 +416,8 @@ Canvas help_developer(const ArtSources& art, TtfText& text, const PictureList& o
   HelpPage page(art, text, words.help, words.page);
   page.lines(70, 124, words.page.lines, 890, 280);
   Canvas scene = block_rows(out, {{"-", "-", "-", "-"}, {"-", "-", "jump", "-"}, {"-", "-", "-", "equal!"}});
-  scene.draw(made(out, avatar::folder / "nurd_right.png"), 32, 32);
-  scene.draw(made(out, code_blocks::folder / "selected_overlay.png"), 64, 32);
+  scene.draw(made(out, avatar::folder / asset_names::avatar::right), 32, 32);
+  scene.draw(made(out, code_blocks::folder / asset_names::code_block::selected), 64, 32);
   page.picture(scene, 970, 200, 4);
   page.caption(970 + 256, 200 + 384 + 16, words.captions(1)[0]);
   return page.canvas();
@@ -471,19 +476,20 @@ Canvas help_rules(const ArtSources& art, TtfText& text, const PictureList& out, 
 }
 
 using PageMaker = Canvas (*)(const ArtSources&, TtfText&, const PictureList&, const PageWords&);
-// Each slide's maker, in the order of slide_files.
+// Each slide's maker, in the order the game shows the slides.
 constexpr PageMaker page_makers[] = {help_goal, help_developer, help_statements, help_rules};
-static_assert(std::size(page_makers) == std::size(slide_files));
+static_assert(std::size(page_makers) == asset_names::misc::help_slides.size());
 
 }  // namespace
 
 void make(const ArtSources& art, TtfText& text, const HelpText& help, PictureList& out) {
-  const std::size_t slides = std::size(slide_files);
+  const std::size_t slides = asset_names::misc::help_slides.size();
   if (help.pages.size() != slides)
     throw std::runtime_error(help.pages.back().where + ": the help text has " + std::to_string(help.pages.size()) +
                              " pages; the game shows " + std::to_string(slides));
   for (std::size_t index = 0; index < slides; ++index)
-    out.push_back({screens::misc_folder / slide_files[index], page_makers[index](art, text, out, {help, help.pages[index]})});
+    out.push_back({screens::misc_folder / asset_names::misc::help_slides[index],
+                   page_makers[index](art, text, out, {help, help.pages[index]})});
 }
 
 }  // namespace help_pages

@@ -10,10 +10,6 @@
 
 namespace help_pages {
 
-// The slides' files in Textures/Misc, in the order the game shows them.
-inline constexpr const char* slide_files[] = {"help_screen.png", "help_screen2.png", "help_screen3.png",
-                                              "help_screen4.png"};
-
 // Throws std::runtime_error naming the help text's file and line when a page does not fit its
 // picture: too many or too few pages, captions or examples, a line too wide, a rule without
 // a picture.

@@ -32,12 +32,15 @@ Canvas outdoors(const ArtSources& art, const PictureList& out, Rgba sky_top) {
   gradient(canvas, 0, 0, art_width, art_height, sky_top, p["sky"], 8);
   hills(canvas, 190, 40, 23, 0.4, mix(p["sky"], p["grass_dark"], 0.35), mix(p["sky"], p["grass"], 0.35));
   hills(canvas, 200, 28, 15, 2.0, mix(p["sky"], p["grass_dark"], 0.6), mix(p["sky"], p["grass"], 0.6));
-  for (auto [name, x, y] : {std::tuple{"cloud2.png", 10, 20}, {"cloud1.png", 300, 8}, {"cloud3.png", 250, 88},
-                            {"cloud2.png", 350, 70}, {"cloud3.png", 40, 95}})
+  for (auto [name, x, y] : {std::tuple{asset_names::terrain::cloud2, 10, 20},
+                            {asset_names::terrain::cloud1, 300, 8},
+                            {asset_names::terrain::cloud3, 250, 88},
+                            {asset_names::terrain::cloud2, 350, 70},
+                            {asset_names::terrain::cloud3, 40, 95}})
     canvas.draw(made(out, terrain::folder / name), x, y);
-  const Canvas& dirt = made(out, terrain::folder / "dirt_block.png");
-  const Canvas& grass = made(out, terrain::folder / "grass.png");
-  const Canvas& tuft = made(out, terrain::folder / "short_grass.png");
+  const Canvas& dirt = made(out, terrain::folder / asset_names::terrain::dirt_block);
+  const Canvas& grass = made(out, terrain::folder / asset_names::terrain::grass);
+  const Canvas& tuft = made(out, terrain::folder / asset_names::terrain::short_grass);
   for (int x = 0; x < art_width; x += 32) {
     canvas.draw(dirt, x, art_height - 32);
     canvas.draw(grass, x, art_height - 32);
@@ -49,12 +52,12 @@ Canvas outdoors(const ArtSources& art, const PictureList& out, Rgba sky_top) {
 Canvas title_screen(const ArtSources& art, const PictureList& out) {
   const Palette& p = art.palette;
   Canvas canvas = outdoors(art, out, mix(p["sky"], p["variable"], 0.55));
-  canvas.draw(made(out, terrain::folder / "gbush.png"), 60, art_height - 64);
-  canvas.draw(made(out, terrain::folder / "rock.png"), 250, art_height - 64);
-  canvas.draw(made(out, terrain::folder / "door.png"), 300, art_height - 64);
+  canvas.draw(made(out, terrain::folder / asset_names::terrain::gbush), 60, art_height - 64);
+  canvas.draw(made(out, terrain::folder / asset_names::terrain::rock), 250, art_height - 64);
+  canvas.draw(made(out, terrain::folder / asset_names::terrain::door), 300, art_height - 64);
   // Kept clear of the button row (art x 80 to 320, y 112 to 152) and the logo's corner.
-  canvas.draw(made(out, terrain::folder / "Coin.png"), 336, 104);
-  canvas.draw(made(out, blob::folder / "Rozi.png").enlarged(2), 4, art_height - 32 - 64);
+  canvas.draw(made(out, terrain::folder / asset_names::terrain::coin), 336, 104);
+  canvas.draw(made(out, blob::folder / asset_names::blob::base).enlarged(2), 4, art_height - 32 - 64);
   // The name, big, with a dark rim and a drop shadow.
   const std::string name = "HOTFIX";
   constexpr int scale = 6;
@@ -162,9 +165,9 @@ Canvas closing_screen(const ArtSources& art, const PictureList& out) {
   canvas.draw(thanks, (art_width - thanks.width()) / 2, 70);
   const Canvas prompt = art.font.outlined("PRESS ANY KEY", p["paper"], p["ink"]);
   canvas.draw(prompt, (art_width - prompt.width()) / 2, 100);
-  canvas.draw(made(out, blob::folder / "rozi_long.png").enlarged(2), 168, art_height - 32 - 64);
-  canvas.draw(made(out, terrain::folder / "door.png"), 280, art_height - 64);
-  canvas.draw(made(out, terrain::folder / "Coin.png"), 100, art_height - 80);
+  canvas.draw(made(out, blob::folder / asset_names::blob::jump).enlarged(2), 168, art_height - 32 - 64);
+  canvas.draw(made(out, terrain::folder / asset_names::terrain::door), 280, art_height - 64);
+  canvas.draw(made(out, terrain::folder / asset_names::terrain::coin), 100, art_height - 80);
   return canvas;
 }
 
@@ -178,16 +181,20 @@ const Canvas& made(const PictureList& out, const std::filesystem::path& path) {
 
 void make(const ArtSources& art, TtfText& text, const HelpText& help, PictureList& out) {
   const Palette& p = art.palette;
-  const auto add = [&](const char* name, Canvas canvas) { out.push_back({misc_folder / name, std::move(canvas)}); };
-  add("main_screen.png", title_screen(art, out));
-  add("start_button.png", plate(art, 64, 32, "START", {p["flag"], p["flag_dark"], p["flag_light"]}, 2));
-  add("help_button.png", plate(art, 64, 32, "HELP", {p["variable"], p["variable_dark"], p["variable_light"]}, 2));
-  add("quit_button.png", plate(art, 64, 32, "QUIT", {p["danger"], p["danger_dark"], p["danger_light"]}, 2));
-  add("studio_logo.png", studio_logo(art));
-  add("X.png", close_button(art));
+  const auto add = [&](std::string_view name, Canvas canvas) {
+    out.push_back({misc_folder / name, std::move(canvas)});
+  };
+  add(asset_names::misc::main_screen, title_screen(art, out));
+  add(asset_names::misc::start_button, plate(art, 64, 32, "START", {p["flag"], p["flag_dark"], p["flag_light"]}, 2));
+  add(asset_names::misc::help_button,
+      plate(art, 64, 32, "HELP", {p["variable"], p["variable_dark"], p["variable_light"]}, 2));
+  add(asset_names::misc::quit_button,
+      plate(art, 64, 32, "QUIT", {p["danger"], p["danger_dark"], p["danger_light"]}, 2));
+  add(asset_names::misc::studio_logo, studio_logo(art));
+  add(asset_names::misc::close_button, close_button(art));
   help_pages::make(art, text, help, out);
-  add("bluescreen_unknown.png", crash_screen(art, text));
-  add("the_end.png", closing_screen(art, out));
+  add(asset_names::misc::crash_screen, crash_screen(art, text));
+  add(asset_names::misc::closing_screen, closing_screen(art, out));
 }
 
 }  // namespace screens

@@ -5,13 +5,14 @@
 #include <filesystem>
 
 #include "art_sources.hpp"
+#include "base/asset_names.hpp"
 #include "base/fonts.hpp"
 #include "help_text.hpp"
 #include "ttf_text.hpp"
 
 namespace screens {
 
-inline const std::filesystem::path misc_folder = "Textures/Misc";
+inline const std::filesystem::path misc_folder = asset_names::misc_folder;
 
 // Full-window pictures are 1600 x 900, or 400 x 225 pixel art that the game enlarges four times.
 inline constexpr int art_width = 400, art_height = 225, art_scale = 4;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/asset_names.hpp"
 #include "noise.hpp"
 #include "synth.hpp"
 
@@ -15,7 +16,7 @@ constexpr double target_rms = 0.16;  // every effect is brought to this loudness
 constexpr double peak_limit = 0.9;
 constexpr double fade_in_seconds = 0.003, fade_out_seconds = 0.012;
 
-const std::filesystem::path folder = "Music/SoudEffects";
+const std::filesystem::path folder = asset_names::effect_folder;
 
 std::vector<float> silence(double seconds) {
   return std::vector<float>(static_cast<std::size_t>(seconds * synth::sample_rate), 0.0f);
@@ -120,10 +121,10 @@ double active_rms(const std::vector<float>& samples) {
 }
 
 std::vector<Effect> make() {
-  std::vector<Effect> effects{{folder / "jump.wav", jump()},
-                              {folder / "walk.wav", thud(footstep)},
-                              {folder / "fall.wav", thud(landing)},
-                              {folder / "death.wav", death()}};
+  std::vector<Effect> effects{{folder / asset_names::effect::jump, jump()},
+                              {folder / asset_names::effect::walk, thud(footstep)},
+                              {folder / asset_names::effect::fall, thud(landing)},
+                              {folder / asset_names::effect::death, death()}};
   for (Effect& effect : effects) finish(effect.samples);
   return effects;
 }

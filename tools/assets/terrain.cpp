@@ -233,24 +233,24 @@ int grass_depth(int along) { return grass_base_depth + grass_wave[along % 8]; }
 
 void make(const ArtSources& art, PictureList& out) {
   const Palette& p = art.palette;
-  const auto add = [&](const char* name, Canvas canvas) { out.push_back({folder / name, std::move(canvas)}); };
-  add("air.png", air(p));
-  add("cloud1.png", cloud(p, {{11, 14, 5}, {17, 12, 6}, {22, 15, 4}}));
-  add("cloud2.png", cloud(p, {{7, 19, 4}, {13, 16, 6}, {20, 15, 7}, {26, 19, 4}}));
-  add("cloud3.png", cloud(p, {{8, 9, 4}, {14, 8, 5}, {19, 10, 3.5}}));
-  add("dirt_block.png", dirt(p));
-  add("grass.png", grass_edge(p));
-  add("grass_inner_corner.png", inner_corner(p));
-  add("grass_outer_corner.png", outer_corner(p));
-  add("platform.png", platform(p));
-  add("spikes.png", spikes(p));
-  add("Coin.png", coin(p));
-  add("door.png", door(p));
-  add("gbush.png", bush(p));
-  add("short_grass.png", tuft(p));
-  add("rock.png", rock(p));
-  add("vexlet.png", grid_named(art.grids, "vexlet"));
-  add("mode_game.png", badge(art, "GAME MODE", {p["grass"], p["grass_deep"], p["grass_light"]},
+  const auto add = [&](std::string_view name, Canvas canvas) { out.push_back({folder / name, std::move(canvas)}); };
+  add(asset_names::terrain::air, air(p));
+  add(asset_names::terrain::cloud1, cloud(p, {{11, 14, 5}, {17, 12, 6}, {22, 15, 4}}));
+  add(asset_names::terrain::cloud2, cloud(p, {{7, 19, 4}, {13, 16, 6}, {20, 15, 7}, {26, 19, 4}}));
+  add(asset_names::terrain::cloud3, cloud(p, {{8, 9, 4}, {14, 8, 5}, {19, 10, 3.5}}));
+  add(asset_names::terrain::dirt_block, dirt(p));
+  add(asset_names::terrain::grass, grass_edge(p));
+  add(asset_names::terrain::grass_inner_corner, inner_corner(p));
+  add(asset_names::terrain::grass_outer_corner, outer_corner(p));
+  add(asset_names::terrain::platform, platform(p));
+  add(asset_names::terrain::spikes, spikes(p));
+  add(asset_names::terrain::coin, coin(p));
+  add(asset_names::terrain::door, door(p));
+  add(asset_names::terrain::gbush, bush(p));
+  add(asset_names::terrain::short_grass, tuft(p));
+  add(asset_names::terrain::rock, rock(p));
+  add(asset_names::terrain::vexlet, grid_named(art.grids, "vexlet"));
+  add(asset_names::terrain::mode_badge, badge(art, "GAME MODE", {p["grass"], p["grass_deep"], p["grass_light"]},
                              grid_named(art.grids, "icon_game")));
 }
 

@@ -3,10 +3,11 @@
 #include <filesystem>
 
 #include "art_sources.hpp"
+#include "base/asset_names.hpp"
 
 namespace terrain {
 
-inline const std::filesystem::path folder = "Textures/Adventure/blocks";
+inline const std::filesystem::path folder = asset_names::terrain_folder;
 inline constexpr int tile_size = 32;
 // The rows of the spike tile the player's spike band covers, and the coin square's span.
 inline constexpr int spike_first_row = 20, spike_last_row = 29;
