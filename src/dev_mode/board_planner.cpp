@@ -38,6 +38,8 @@ constexpr std::uint8_t start_over_key = 9;
 constexpr std::array<PlayerDir, 4> sides = {PlayerDir::Up, PlayerDir::Right, PlayerDir::Down, PlayerDir::Left};
 
 constexpr int cell_bits = 6;  // a cell of the 9 x 6 board
+// The guide keeps a bit for each block, and the avatar always stands on a cell without one.
+static_assert(grid_size.x * grid_size.y <= 64, "a board's blocks fit the guide's 64-bit masks");
 constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
 
 // How much more the guide's guess weighs than the presses made, in halves, in the second
@@ -496,10 +498,6 @@ class BoardPlanner::Search {
         start_(coder_.words()),
         parent_(coder_.words()),
         child_(coder_.words()) {
-    if (coder_.pieces() > 64 - 1) {  // more movable blocks than the guide's masks hold: no board has that many
-      finished_ = true;
-      return;
-    }
     if (may_start_over && coder_.same_blocks(scene.grid, scene.starting_puzzle())) {
       board_.restore(scene.starting_puzzle());
       coder_.encode(board_.grid, board_.player, start_.data());
