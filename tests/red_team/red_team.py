@@ -251,9 +251,17 @@ GAME_SECONDS = 4  # a game row that expects play: still running after this long
 PEAK_HEADROOM_MIB = 20  # the README's peak memory target less today's figure (130 MB = 124 MiB, less 104 MiB)
 
 
-def game_row(name, spoilt, way, status, message, program="hotfix", env=None, **rest):
-    row = Row(name, [program], status, message, env=headless(env), **rest)
-    row.prepare = lambda scratch: installed_game(scratch, ARGS.data, program, spoilt, way)
+def game_row(name, spoilt, way, status, message, program="hotfix", env=None, video=True, then=None, **rest):
+    """A row of the installed game (or soak) with one file spoilt; video=False names no video
+    driver, then(scratch) runs once the copy is installed."""
+    row = Row(name, [program], status, message, env=headless(env) if video else dict(env or {}), **rest)
+
+    def prepare(scratch):
+        binary = installed_game(scratch, ARGS.data, program, spoilt, way)
+        if then:
+            then(scratch)
+        return binary
+    row.prepare = prepare
     return row
 
 
@@ -450,7 +458,7 @@ def input_rows(args):
 # Odd environments and signals.
 
 def free_display():
-    number = 90
+    number = 190  # far above the numbers X servers take first
     while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
         number += 1
     return f":{number}"
@@ -461,24 +469,19 @@ def environment_rows(args):
     audio = {"SDL_AUDIODRIVER": "dummy"}
     display = free_display()
     rows = [
-        game_row("no display (DISPLAY unset)", None, None, 1, no_display.format(r"\(unset\)"), env=audio),
+        game_row("no display (DISPLAY unset)", None, None, 1, no_display.format(r"\(unset\)"), env=audio, video=False,
+                 unset=("SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY")),
         game_row(f"no display server at DISPLAY={display}", None, None, 1, no_display.format(re.escape(display)),
-                 env=dict(audio, DISPLAY=display)),
+                 env=dict(audio, DISPLAY=display), video=False, unset=("SDL_VIDEODRIVER", "WAYLAND_DISPLAY")),
         game_row("no audio device", None, None, STILL_PLAYING, "$", env={"SDL_AUDIODRIVER": "no_such_driver"},
                  seconds=GAME_SECONDS),
-        game_row("no HOME", None, None, STILL_PLAYING, "$", seconds=GAME_SECONDS),
-        game_row("a read-only install", None, None, STILL_PLAYING, "$", seconds=GAME_SECONDS),
+        game_row("no HOME", None, None, STILL_PLAYING, "$", seconds=GAME_SECONDS, unset=("HOME",)),
+        game_row("a read-only install", None, None, STILL_PLAYING, "$", seconds=GAME_SECONDS,
+                 then=lambda scratch: subprocess.run(["chmod", "-R", "a-w", scratch], check=True)),
         game_row("the off-screen driver asked for by name", None, None, STILL_PLAYING, "$",
                  env={"SDL_VIDEODRIVER": "offscreen"}, seconds=GAME_SECONDS),
         game_row("standard output closed", None, None, STILL_PLAYING, "$", stdout="closed", seconds=GAME_SECONDS),
     ]
-    for row in rows[:2]:
-        row.env.pop("SDL_VIDEODRIVER")
-        row.unset = ("SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY")
-    rows[1].unset = ("SDL_VIDEODRIVER", "WAYLAND_DISPLAY")
-    rows[3].unset = ("HOME",)
-    read_only = rows[4].prepare
-    rows[4].prepare = lambda scratch: (read_only(scratch), subprocess.run(["chmod", "-R", "a-w", scratch]))[0]
     if args.sanitized:
         # The sanitizers' allocator has no way to fail an allocation cleanly: the limit is one the
         # game stays under, and it plays.
