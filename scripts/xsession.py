@@ -311,3 +311,36 @@ def blob_box(shot, colour, offset_x=0):
     if len(rows) < 2 or len(columns) < 8:
         return None
     return offset_x + columns.min(), rows.min(), offset_x + columns.max(), rows.max()
+
+
+# The banner in which the game speaks over the level (the level card, a nudge): a dark box with
+# a gold edge, centred under the mode badge.
+BANNER_EDGE = (240, 196, 64)
+
+
+def banner_box(shot):
+    """(left, top, right, bottom) of the banner's gold edge on screen, or None: its top edge is a
+    gold line at least 100 pixels long in the band under the badge, and its sides run down from
+    that line's ends."""
+    gold = np.all(pixels(shot) == BANNER_EDGE, axis=2)
+    for top in range(60, 140):
+        columns = np.nonzero(gold[top])[0]
+        if len(columns) < 100:
+            continue
+        left, right = int(columns.min()), int(columns.max())
+        bottom = top
+        while bottom + 1 < gold.shape[0] and gold[bottom + 1, left] and gold[bottom + 1, right]:
+            bottom += 1
+        return left, top, right, bottom
+    return None
+
+
+def first_level_needing_the_board(levels):
+    """The number of the first level whose teaching file names a map it needs."""
+    number = 1
+    while (levels / f"Level{number}.grid").is_file():
+        teach = levels / f"Level{number}.teach"
+        if teach.is_file() and any(line.split()[:1] == ["needs"] for line in teach.read_text().splitlines()):
+            return number
+        number += 1
+    raise Failure(f"no level in {levels} needs the board")

@@ -31,16 +31,23 @@ std::string_view dir_name(PlayerDir direction) {
   return "";
 }
 
+namespace {
+
+constexpr std::array<std::pair<PlayerDir, std::string_view>, 5> avatar_files = {{
+    {PlayerDir::Idle, asset_names::avatar::idle},
+    {PlayerDir::Right, asset_names::avatar::right},
+    {PlayerDir::Left, asset_names::avatar::left},
+    {PlayerDir::Up, asset_names::avatar::up},
+    {PlayerDir::Down, asset_names::avatar::down},
+}};
+
+}  // namespace
+
+std::span<const std::pair<PlayerDir, std::string_view>> avatar_picture_files() { return avatar_files; }
+
 AvatarImages load_avatar_images() {
-  constexpr std::array<std::pair<PlayerDir, std::string_view>, 5> files = {{
-      {PlayerDir::Idle, asset_names::avatar::idle},
-      {PlayerDir::Right, asset_names::avatar::right},
-      {PlayerDir::Left, asset_names::avatar::left},
-      {PlayerDir::Up, asset_names::avatar::up},
-      {PlayerDir::Down, asset_names::avatar::down},
-  }};
   AvatarImages images;
-  for (const auto& [direction, file] : files)
+  for (const auto& [direction, file] : avatar_files)
     images[direction] = _img_load_helper(location_helper::asset_path({asset_names::avatar_folder, file}), block_size);
   return images;
 }

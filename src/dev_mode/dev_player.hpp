@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <map>
+#include <span>
+#include <utility>
 #include <string_view>
 
 #include "base/picture.hpp"
@@ -21,6 +23,9 @@ Cell offset_of(PlayerDir direction);
 std::string_view dir_name(PlayerDir direction);
 
 using AvatarImages = std::map<PlayerDir, Picture>;
+
+// The avatar's picture file in "Textures/Dev/characters" for each facing.
+std::span<const std::pair<PlayerDir, std::string_view>> avatar_picture_files();
 
 // The five avatar pictures from "Textures/Dev/characters", each one cell in size.
 AvatarImages load_avatar_images();

@@ -50,6 +50,8 @@ constexpr std::array<std::pair<BlockType, std::string_view>, 35> picture_files =
 
 }  // namespace
 
+std::span<const std::pair<BlockType, std::string_view>> block_picture_files() { return picture_files; }
+
 Picture _img_load_helper(const std::filesystem::path& path, int size) {
   return picture::load_png_resized(path, picture::cell_slot, size, size);
 }

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
+#include <string_view>
+#include <utility>
 
 #include "base/picture.hpp"
 #include "dev_mode/block.hpp"
@@ -16,6 +19,9 @@ inline constexpr int block_size = 32 * scale;
 
 // Loads a PNG and resizes it, nearest pixel, to size x size. A missing file is fatal.
 Picture _img_load_helper(const std::filesystem::path& path, int size);
+
+// Each kind's picture file in "Textures/Dev/blocks"; No has none (it shows the floor).
+std::span<const std::pair<BlockType, std::string_view>> block_picture_files();
 
 struct Image_storage {
   std::map<BlockType, Picture> block_images;

@@ -408,6 +408,10 @@ TEST_F(MainLoopTest, TheLevelCardShowsWhenALevelIsEnteredAndNeverAfterARestart) 
   frame_step();
   frame_step();
   EXPECT_EQ(card_heading(), "Level 2");
+  press(SDLK_r);
+  frame_step();
+  frame_step();
+  EXPECT_EQ(card_heading(), "") << "R starts the level over without its card";
 }
 
 // hotfix --level 6: a player going on where they left off.

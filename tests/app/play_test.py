@@ -25,8 +25,8 @@ from PIL import Image
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from blob_runs import Levels, out_from_under_the_start, run_right_until, wait_for_rest  # noqa: E402
 from xsession import (FRAME_SIZE, SCREEN_SIZE, Failure, GameWindow, XSession, badge,  # noqa: E402
-                      blob_box, blob_colour, end_on_terminate, expect, installed_data, load_rgba,
-                      match_fraction, opaque_match, pixels, resized)
+                      blob_box, blob_colour, end_on_terminate, expect, first_level_needing_the_board,
+                      installed_data, load_rgba, match_fraction, opaque_match, pixels, resized)
 
 WIDTH, HEIGHT = FRAME_SIZE
 
@@ -190,17 +190,6 @@ def highest_rise(window, colour, predicted, tries=3):
 
 
 # ---------------------------------------------------------------- the test
-
-
-def first_level_needing(levels, wanted):
-    """The number of the first level whose teaching file says it needs only the map wanted."""
-    numbers = sorted(int(path.stem[len("Level"):]) for path in levels.glob("Level*.teach"))
-    for number in numbers:
-        needs = [line[len("needs "):].strip() for line in (levels / f"Level{number}.teach").read_text().splitlines()
-                 if line.startswith("needs ")]
-        if needs == [wanted]:
-            return number
-    raise Failure(f"no level's teaching file says it needs {wanted}")
 
 
 def play(build, workdir):
@@ -505,11 +494,13 @@ def play(build, workdir):
                         "holding right and jumping when stuck does not play the pack through to the closing screen")
         passed("the pack's two levels are played through to the closing screen")
 
-    # The first level that needs Jump = 2, entered with a fresh board: in developer mode H draws
-    # the next press on the board; the presses the hint shows, one after the other, make the
-    # board say Jump = 2, and then nothing more is drawn. The plan is the one hotfix-board --hint
-    # prints: the same planner from the same board.
-    wall = first_level_needing(data / "Levels", JUMP_TWO)
+    # The first level that needs the board (Jump = 2), entered with a fresh board: in developer
+    # mode H draws the next press on the board; the presses the hint shows, one after the other,
+    # make the board say Jump = 2, and then nothing more is drawn. The plan is the one
+    # hotfix-board --hint prints: the same planner from the same board.
+    wall = first_level_needing_the_board(data / "Levels")
+    expect(f"needs {JUMP_TWO}" in (data / "Levels" / f"Level{wall}.teach").read_text().splitlines(),
+           f"level {wall}, the first that needs the board, does not need {JUMP_TWO} alone")
     hint_plan = subprocess.run([str(board_tool), "--hint", JUMP_TWO], capture_output=True, text=True,
                                timeout=120).stderr.strip()
     expect(hint_plan.startswith("hotfix-board: ") and ": " in hint_plan[14:], f"hotfix-board --hint prints no plan: {hint_plan}")

@@ -20,11 +20,17 @@ namespace {
 
 const std::filesystem::path sources = HOTFIX_ASSET_SOURCES;
 
+// The committed help text, its key sequences named by absolute path, so that a copy of it in
+// any folder draws the same pages.
 std::string committed_pages() {
   std::ifstream file(sources / "help" / "pages.txt");
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
+  std::string text, line;
+  while (std::getline(file, line)) {
+    if (line.starts_with("presses "))
+      line = "presses " + (sources / "help" / line.substr(8)).lexically_normal().string();
+    text += line + "\n";
+  }
+  return text;
 }
 
 // The tiles, blocks and characters the help pictures are made of, made once.
@@ -95,8 +101,18 @@ TEST(HelpPages, AHelpTextThatDoesNotFitNamesTheLineToChange) {
        "caption gold: with the rule   grey: without\npage MORE\n", "page MORE", "5 pages; the game shows 4"},
       {"text on the examples page", "page JUMP AND VEL\n", "page JUMP AND VEL\ntext more words\n", "text more words",
        "no room for lines of text"},
-      {"an example on a page of text", "caption IF 1 = 1 THEN JUMP = 2\n",
-       "caption IF 1 = 1 THEN JUMP = 2\nexample VEL = 2 | FAST | quick\n", "example VEL = 2 | FAST", "no room for examples"},
+      {"an example on a page of text", "caption holding JUMP; the = is locked\n",
+       "caption holding JUMP; the = is locked\nexample VEL = 2 | FAST | quick\n", "example VEL = 2 | FAST",
+       "no room for examples"},
+      {"too few boards", "board 2  | D, then \u2193 | takes hold of JUMP\nboard 4  | W W: JUMP goes up | beside the locked =\n", "",
+       "page YOUR FIRST RULE",
+       "shows 4 or 5 boards, not 3"},
+      {"a last board before the last press", "board 18 |", "board 17 |", "board 17 |",
+       "the last board shows the board after all 18 presses"},
+      {"a rule the presses do not make", "makes {'jump': 2}", "makes {'jump': 3}", "makes {'jump': 3}",
+       "the presses make {'jump': 2}, not {'jump': 3}"},
+      {"a caption too wide", "| JUMP lies below the IF", "| JUMP lies below the IF, left of the two =", "JUMP lies below",
+       "too wide"},
   };
   for (const BrokenText& broken : cases) {
     SCOPED_TRACE(broken.name);

@@ -72,9 +72,19 @@ TEST(HelpText, AMalformedEntryNamesItsFileAndLine) {
       {"page A\nexample | HIGHER | up\n", "pages.txt:2: an example needs a statement"},
       {"hint one\npage A\nhint two\n", "pages.txt:3: a second hint"},
       {"# nothing but a comment\n", "pages.txt: no pages"},
+      {"page A\nboard 0 | start\n", "pages.txt:2: a board before the page's \"presses\""},
+      {"page A\nmakes {}\n", "pages.txt:2: \"makes\" before the page's \"presses\""},
+      {"page A\npresses keys.txt\nboard 3 | end\n", "pages.txt:3: a board after 3 presses; the key sequence has 2"},
+      {"page A\npresses keys.txt\nboard two | end\n", "pages.txt:3: a board needs the number of presses first"},
+      {"page A\npresses keys.txt\nboard 2\n", "pages.txt:3: a board needs one or two caption lines"},
+      {"page A\npresses keys.txt\nmakes jump 2\n", "pages.txt:3: \"jump 2\" is not a map"},
+      {"page A\npresses bad_keys.txt\n", "bad_keys.txt: unknown key \"Jump\""},
+      {"page A\npresses missing.txt\n", "pages.txt:2: cannot read "},
   };
   for (const auto& [text, message] : cases) {
     TempDir dir;
+    dir.write("keys.txt", "D,Down\n");
+    dir.write("bad_keys.txt", "D,Jump\n");
     try {
       parse_help_pages(dir.write("pages.txt", text));
       ADD_FAILURE() << "accepted: " << text;

@@ -197,6 +197,21 @@ Canvas canvas_from_surface(SDL_Surface& surface) {
   return result;
 }
 
+Picture surface_from_canvas(const Canvas& canvas) {
+  Picture surface = picture::blank(canvas.width(), canvas.height());
+  SDL_LockSurface(surface.get());
+  for (int y = 0; y < canvas.height(); ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < canvas.width(); ++x) {
+      const Rgba pixel = canvas.at(x, y);
+      row[x] = SDL_MapRGBA(surface->format, pixel.r, pixel.g, pixel.b, pixel.a);
+    }
+  }
+  SDL_UnlockSurface(surface.get());
+  picture::settle_blending(*surface);
+  return surface;
+}
+
 void save_png(const Canvas& canvas, const std::filesystem::path& path) {
   std::filesystem::create_directories(path.parent_path());
   std::vector<std::uint8_t> bytes;

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/picture.hpp"
+
 struct Rgba {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
   friend bool operator==(const Rgba&, const Rgba&) = default;
@@ -70,6 +72,9 @@ void gradient(Canvas& canvas, int x, int y, int width, int height, Rgba top, Rgb
 
 // A copy of an SDL surface (any format) as a canvas, e.g. text rendered by SDL2_ttf.
 Canvas canvas_from_surface(SDL_Surface& surface);
+
+// The canvas as an SDL surface in the game's own picture format, for drawing with the game's code.
+Picture surface_from_canvas(const Canvas& canvas);
 
 // Writes the canvas as an RGBA PNG, creating the folder. Throws std::runtime_error on failure.
 void save_png(const Canvas& canvas, const std::filesystem::path& path);

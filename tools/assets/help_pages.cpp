@@ -11,6 +11,7 @@
 #include "base/asset_names.hpp"
 #include "blob.hpp"
 #include "code_blocks.hpp"
+#include "dev_mode/dev_scene.hpp"
 #include "screens.hpp"
 #include "terrain.hpp"
 
@@ -423,15 +424,74 @@ Canvas help_developer(const ArtSources& art, TtfText& text, const PictureList& o
   return page.canvas();
 }
 
-Canvas help_statements(const ArtSources& art, TtfText& text, const PictureList& out, const PageWords& words) {
+// The developer scene laid with the pictures just made, each enlarged to the game's cell.
+dev_mode::DevScene board_of(const PictureList& out) {
+  dev_mode::Image_storage blocks;
+  for (const auto& [type, file] : dev_mode::block_picture_files())
+    blocks.block_images[type] = surface_from_canvas(made(out, code_blocks::folder / file).enlarged(dev_mode::scale));
+  dev_mode::AvatarImages avatar;
+  for (const auto& [facing, file] : dev_mode::avatar_picture_files())
+    avatar[facing] = surface_from_canvas(made(out, avatar::folder / file).enlarged(dev_mode::scale));
+  return dev_mode::DevScene(std::move(blocks), std::move(avatar));
+}
+
+// The board as the game draws it, brought back to the pictures' own size: 32 pixels a cell.
+Canvas drawn_board(const dev_mode::DevScene& scene) {
+  const Picture frame = picture::blank(scene.grid.width * dev_mode::block_size, scene.grid.height * dev_mode::block_size);
+  scene.grid.draw(*frame);
+  const Canvas drawn = canvas_from_surface(*frame);
+  return drawn.resized(drawn.width() / dev_mode::scale, drawn.height() / dev_mode::scale);
+}
+
+// The starting puzzle becoming a rule: the board after so many presses of the committed key
+// sequence, four or five times in a row, each with its caption, then the page's lines.
+Canvas help_first_rule(const ArtSources& art, TtfText& text, const PictureList& out, const PageWords& words) {
   words.no_examples();
-  HelpPage page(art, text, words.help, words.page);
-  page.lines(70, 124, words.page.lines, 900);
-  page.picture(block_rows(out, {{"jump", "equal!", "two"}}), 1060, 150, 3);
-  page.caption(1060 + 144, 150 + 96 + 12, words.captions(2)[0]);
-  const Canvas example = block_rows(out, {{"if", "one", "equal!", "one"}, {">", "jump", "equal!", "two"}});
-  page.picture(example, 1012, 400, 3);
-  page.caption(1012 + 192, 400 + 192 + 12, words.captions(2)[1]);
+  words.captions(0);
+  const HelpPageText& page_text = words.page;
+  if (!page_text.presses) throw std::runtime_error(page_text.where + ": the page \"" + page_text.title + "\" needs its \"presses\"");
+  const HelpPresses& presses = *page_text.presses;
+  const std::vector<HelpBoard>& boards = page_text.boards;
+  if (boards.size() < 4 || boards.size() > 5)
+    throw std::runtime_error(page_text.where + ": the page \"" + page_text.title + "\" shows 4 or 5 boards, not " +
+                             std::to_string(boards.size()));
+  if (boards.back().presses != presses.keys.size())
+    throw std::runtime_error(boards.back().where + ": the last board shows the board after all " +
+                             std::to_string(presses.keys.size()) + " presses");
+  constexpr int board_width = 9 * 32, board_top = header_height + 36, caption_size = 24, gap_below = 12;
+  const int count = static_cast<int>(boards.size());
+  const int spacing = (window_width - count * board_width) / (count + 1);
+  HelpPage page(art, text, words.help, page_text);
+  const Palette& p = art.palette;
+  dev_mode::DevScene scene = board_of(out);
+  std::ostream silent(nullptr);
+  std::size_t pressed = 0;
+  int captions_bottom = 0;
+  for (int index = 0; index < count; ++index) {
+    const HelpBoard& board = boards[static_cast<std::size_t>(index)];
+    if (board.presses < pressed) throw std::runtime_error(board.where + ": the boards come in the order of the presses");
+    for (; pressed < board.presses; ++pressed) scene.update(presses.keys[pressed], silent);
+    const Canvas drawn = drawn_board(scene);
+    const int left = spacing + index * (board_width + spacing);
+    page.canvas().fill_rect(left - 2, board_top - 2, drawn.width() + 4, drawn.height() + 4, p["gold_dark"]);
+    page.canvas().fill_rect(left, board_top, drawn.width(), drawn.height(), p["board"]);
+    page.canvas().draw(drawn, left, board_top);
+    int y = board_top + drawn.height() + gap_below;
+    for (std::size_t line = 0; line < board.caption.size(); ++line) {
+      const Rgba colour = line == 0 ? p["gold_light"] : p["paper"];
+      const int line_width = text.render(text_family, caption_size, board.caption[line], colour).width();
+      y += page.words(left + (board_width - line_width) / 2, y, text_family, caption_size, board.caption[line], colour,
+                      board_width + spacing - 8, board.where);
+    }
+    captions_bottom = std::max(captions_bottom, y);
+  }
+  if (presses.makes) {
+    const ParamMap made_map = scene.processor.read_board().result;
+    if (!(made_map == *presses.makes))
+      throw std::runtime_error(presses.makes_where + ": the presses make " + to_text(made_map) + ", not " +
+                               to_text(*presses.makes));
+  }
+  page.lines(70, captions_bottom + 30, page_text.lines, window_width - 140);
   return page.canvas();
 }
 
@@ -477,7 +537,7 @@ Canvas help_rules(const ArtSources& art, TtfText& text, const PictureList& out, 
 
 using PageMaker = Canvas (*)(const ArtSources&, TtfText&, const PictureList&, const PageWords&);
 // Each slide's maker, in the order the game shows the slides.
-constexpr PageMaker page_makers[] = {help_goal, help_developer, help_statements, help_rules};
+constexpr PageMaker page_makers[] = {help_goal, help_developer, help_first_rule, help_rules};
 static_assert(std::size(page_makers) == asset_names::misc::help_slides.size());
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include "help_text.hpp"
 
+#include <charconv>
 #include <stdexcept>
 #include <string_view>
 
 #include "base/file_reader.hpp"
+#include "board_keys.hpp"
 
 namespace {
 
 constexpr std::size_t pages_file_limit = 64 * 1024;
+constexpr std::size_t presses_file_limit = 64 * 1024;
+constexpr std::size_t most_caption_lines = 2;
 constexpr std::string_view white_space = " \t\r";
 
 std::string_view trimmed(std::string_view text) {
@@ -40,7 +44,20 @@ Entry entry_of(std::string_view line, std::string where) {
   return {line.substr(0, end), trimmed(line.substr(end)), std::move(where)};
 }
 
-void add_entry(HelpText& help, const Entry& entry) {
+std::vector<SDL_Keycode> read_presses(const std::filesystem::path& file) {
+  try {
+    // One line, as hotfix-board --solve writes it.
+    const std::string keys = file_reader::read_file(file, presses_file_limit, "a key sequence");
+    std::vector<SDL_Keycode> presses;
+    for (const KeyPress& press : parse_key_list(trimmed(std::string_view(keys).substr(0, keys.find('\n')))))
+      presses.push_back(press.key);
+    return presses;
+  } catch (const BadKeyName& error) {
+    throw std::runtime_error(file.string() + ": " + error.what());
+  }
+}
+
+void add_entry(HelpText& help, const Entry& entry, const std::filesystem::path& folder) {
   const std::string words(entry.words);
   std::vector<HelpPageText>& pages = help.pages;
   if (entry.keyword == "hint") {
@@ -51,7 +68,7 @@ void add_entry(HelpText& help, const Entry& entry) {
   }
   if (entry.keyword == "page") {
     if (words.empty()) throw std::runtime_error("a page needs a title");
-    pages.push_back({words, {}, {}, {}, entry.where});
+    pages.push_back({words, {}, {}, {}, entry.where, std::nullopt, {}});
     return;
   }
   if (pages.empty()) throw std::runtime_error("\"" + std::string(entry.keyword) + "\" before the first page");
@@ -74,6 +91,28 @@ void add_entry(HelpText& help, const Entry& entry) {
     if (parts.size() < 3 || parts[0].empty() || parts[1].empty())
       throw std::runtime_error("an example needs a statement, a name and a line, split by \"|\"");
     page.examples.push_back({parts[0], parts[1], {parts.begin() + 2, parts.end()}, entry.where});
+  } else if (entry.keyword == "presses") {
+    if (page.presses) throw std::runtime_error("a second key sequence on one page");
+    if (words.empty()) throw std::runtime_error("\"presses\" needs the key sequence's file");
+    page.presses = HelpPresses{read_presses((folder / words).lexically_normal()), entry.where, std::nullopt, {}};
+  } else if (entry.keyword == "makes") {
+    if (!page.presses) throw std::runtime_error("\"makes\" before the page's \"presses\"");
+    page.presses->makes = parse_param_map(words);
+    if (!page.presses->makes) throw std::runtime_error("\"" + words + "\" is not a map like {'jump': 2}");
+    page.presses->makes_where = entry.where;
+  } else if (entry.keyword == "board") {
+    if (!page.presses) throw std::runtime_error("a board before the page's \"presses\"");
+    std::vector<std::string> parts = bar_parts(words);
+    std::size_t count = 0;
+    const auto [end, error] = std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), count);
+    if (error != std::errc{} || end != parts[0].data() + parts[0].size())
+      throw std::runtime_error("a board needs the number of presses first, not \"" + parts[0] + "\"");
+    if (count > page.presses->keys.size())
+      throw std::runtime_error("a board after " + std::to_string(count) + " presses; the key sequence has " +
+                               std::to_string(page.presses->keys.size()));
+    if (parts.size() < 2 || parts.size() > 1 + most_caption_lines)
+      throw std::runtime_error("a board needs one or two caption lines after its number, split by \"|\"");
+    page.boards.push_back({count, {parts.begin() + 1, parts.end()}, entry.where});
   } else {
     throw std::runtime_error("unknown entry \"" + std::string(entry.keyword) + "\"");
   }
@@ -92,7 +131,7 @@ HelpText parse_help_pages(const std::filesystem::path& path) {
     if (content.empty() || content.front() == '#') continue;
     const std::string where = path.string() + ":" + std::to_string(number);
     try {
-      add_entry(help, entry_of(content, where));
+      add_entry(help, entry_of(content, where), path.parent_path());
     } catch (const std::runtime_error& error) {
       throw std::runtime_error(where + ": " + error.what());
     }

@@ -19,10 +19,22 @@
 //                                 the digits), its name in gold, a picture of what it does to
 //                                 the blob (screens.cpp has one for each rule it can show)
 //                                 and the lines that explain it
+//   presses <file>                a key sequence of the developer board (as hotfix-board
+//                                 --keys writes it), the file named from the pages file's folder
+//   board <count> | <line> [| <line>]
+//                                 the board after the first <count> presses, drawn by the
+//                                 board's own code, with one or two caption lines under it
+//   makes <map>                   what the board says after all the presses, checked when the
+//                                 pages are drawn: {'jump': 2}
 // The words are used as written, spaces inside them included.
+#include <SDL.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "base/param_map.hpp"
 
 // Every entry keeps where it was written ("tools/assets/help/pages.txt:12"), so a page that
 // does not fit names the line to change.
@@ -39,12 +51,28 @@ struct HelpExample {
   std::string where;
 };
 
+struct HelpBoard {
+  std::size_t presses = 0;
+  std::vector<std::string> caption;
+  std::string where;
+};
+
+// The presses a page's boards follow and the map they end in.
+struct HelpPresses {
+  std::vector<SDL_Keycode> keys;
+  std::string where;
+  std::optional<ParamMap> makes;
+  std::string makes_where;
+};
+
 struct HelpPageText {
   std::string title;
   std::vector<HelpLine> lines;
   std::vector<std::string> captions;
   std::vector<HelpExample> examples;
   std::string where;
+  std::optional<HelpPresses> presses;
+  std::vector<HelpBoard> boards;
 };
 
 struct HelpText {
