@@ -88,9 +88,9 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
 void prepare_levels(const LaunchOptions& options) {
   if (options.level_folder) {
     location_helper::use_level_folder(*options.level_folder);
-    // Read as every level is, so that a missing, unreadable or oversized first level is named
+    // Read as every level is, so that a missing, unreadable or malformed first level is named
     // in the loader's own words before a window opens.
-    platformer::read_level_file(platformer::level_file_path(1));
+    platformer::read_level(platformer::level_file_path(1));
   }
   if (options.first_level == 1) return;
   const int last = platformer::last_level();

@@ -45,8 +45,8 @@ inline constexpr int bad_command_line_status = 2;
 CommandLine read_command_line(const std::vector<std::string>& arguments);
 
 // Points the game at the chosen level folder and checks the levels against the options: the
-// folder's Level1.grid is read as the game reads a level file (a FatalError naming it when it
-// cannot be), and the first level must be one the doors lead to, from 1 to the last level
+// folder's Level1.grid is read and checked as the game reads a level file (a FatalError naming
+// it when it cannot be), and the first level must be one the doors lead to, from 1 to the last level
 // (BadCommandLine otherwise).
 void prepare_levels(const LaunchOptions& options);
 

@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -22,6 +23,8 @@
 #include "platformer/grid.hpp"
 
 namespace {
+
+constexpr std::chrono::microseconds deferred_loading_slice{2000};
 
 // Set only by the screenshot script, so that its pictures of a level change only when the game
 // does; a player never needs it.
@@ -66,6 +69,8 @@ int run_game(std::ostream& report, const GameHooks& hooks, int first_level) {
     loop.update_and_draw(display.frame());
     display.present();
     if (hooks.after_present) hooks.after_present(loop, display);
+    // What start-up left to decode (the help pages), a slice of each frame on the one thread.
+    scenes.help.make_pages(FrameClock::Clock::now() + deferred_loading_slice);
     if (!hooks.uncapped_clock) clock.wait();
     loop.handle_events(display.take_events());
     loop.input = display.snapshot();

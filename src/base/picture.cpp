@@ -55,6 +55,22 @@ void check_png_header(const std::filesystem::path& path, std::string_view bytes,
 
 }  // namespace
 
+Picture unwritten(int width, int height) {
+  const std::size_t bytes = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
+  if (bytes == 0) return blank(width, height);
+  void* pixels = SDL_malloc(bytes);
+  if (pixels == nullptr) throw FatalError("cannot create a picture: out of memory");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, pixel_format);
+  if (surface == nullptr) {
+    SDL_free(pixels);
+    throw FatalError(std::string("cannot create a picture: ") + SDL_GetError());
+  }
+  // The pixels become the picture's own, freed with it as SDL frees the pixels it allocates.
+  surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+  return Picture(surface);
+}
+
 Picture blank(int width, int height) {
   Picture result = checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixel_format),
                            "cannot create a picture");
@@ -63,9 +79,15 @@ Picture blank(int width, int height) {
   return result;
 }
 
-Picture load_png(const std::filesystem::path& path, PictureSlot slot) {
-  const std::string bytes = file_reader::read_file(path, largest_picture_file, "a picture");
+std::string read_png(const std::filesystem::path& path, PictureSlot slot) {
+  std::string bytes = file_reader::read_file(path, largest_picture_file, "a picture");
   check_png_header(path, bytes, slot);
+  return bytes;
+}
+
+Picture load_png(const std::filesystem::path& path, PictureSlot slot) { return decode_png(path, read_png(path, slot)); }
+
+Picture decode_png(const std::filesystem::path& path, std::string_view bytes) {
   const auto undecodable = [&](const png_image& image) {
     return FatalError("cannot load picture " + path.string() + ": " + image.message);
   };
@@ -75,12 +97,13 @@ Picture load_png(const std::filesystem::path& path, PictureSlot slot) {
   image.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) throw undecodable(image);
   image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;  // ARGB8888's bytes
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 32, pixel_format);
-  if (surface == nullptr) {
+  Picture result;
+  try {
+    result = unwritten(static_cast<int>(image.width), static_cast<int>(image.height));
+  } catch (const FatalError& error) {
     png_image_free(&image);
-    throw FatalError("cannot load picture " + path.string() + ": " + SDL_GetError());
+    throw FatalError("cannot load picture " + path.string() + ": " + error.what());
   }
-  Picture result(surface);
   // The row stride counts samples, one byte each here.
   if (png_image_finish_read(&image, nullptr, result->pixels, result->pitch, nullptr) == 0) throw undecodable(image);
   settle_blending(*result);
@@ -97,15 +120,12 @@ Picture fitted(Picture picture, int width, int height) {
 }
 
 Picture resized(const SDL_Surface& source, int width, int height) {
-  Picture converted = to_display_format(source);
+  if (source.format->format != pixel_format) return resized(*to_display_format(source), width, height);
   // Nearest-pixel resizing to the same size is the identity.
-  if (converted->w == width && converted->h == height) return converted;
-  Picture result = blank(width, height);
-  SDL_SetSurfaceBlendMode(converted.get(), SDL_BLENDMODE_NONE);
-  // Same format on both sides and no blending: SDL's soft stretch, which is nearest-pixel.
-  SDL_Rect target{0, 0, width, height};
-  if (SDL_BlitScaled(converted.get(), nullptr, result.get(), &target) != 0)
-    throw FatalError(std::string("cannot resize a picture: ") + SDL_GetError());
+  if (source.w == width && source.h == height) return copy_of(source);
+  if (width <= 0 || height <= 0) return blank(width, height);
+  Picture result = unwritten(width, height);
+  stretch(*result, SDL_Rect{0, 0, width, height}, source);
   settle_blending(*result);
   return result;
 }

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const noexcept { SDL_FreeSurface(surface); }
@@ -26,6 +28,9 @@ inline constexpr Uint32 pixel_format = SDL_PIXELFORMAT_ARGB8888;
 
 // A fully transparent picture.
 Picture blank(int width, int height);
+// A picture whose pixels are left as allocated, for one written whole at once (decoded,
+// resized): SDL clears every picture it makes, a pass over fresh memory for nothing.
+Picture unwritten(int width, int height);
 
 // The game's own pictures are a few hundred KiB; a file beyond this is refused before it is read.
 inline constexpr std::size_t largest_picture_file = 16 * 1024 * 1024;
@@ -49,6 +54,11 @@ inline constexpr PictureSlot badge_slot{"a mode badge", 128, 32};       // shown
 // Loads a PNG for its slot. A missing, unreadable, undecodable file, or one larger than its
 // slot takes, throws FatalError naming the path.
 Picture load_png(const std::filesystem::path& path, PictureSlot slot);
+
+// A PNG file's bytes, read and its header checked for its slot as load_png does; and the
+// picture those bytes decode to (path names the file in the message).
+std::string read_png(const std::filesystem::path& path, PictureSlot slot);
+Picture decode_png(const std::filesystem::path& path, std::string_view bytes);
 
 // Loads a PNG for its slot and resizes it, nearest pixel, to width x height.
 Picture load_png_resized(const std::filesystem::path& path, PictureSlot slot, int width, int height);

@@ -50,7 +50,10 @@ std::string digits_note(const Names& names) {
     if (last - first >= 2) {
       const Names digits(names.begin() + static_cast<std::ptrdiff_t>(first), names.begin() + static_cast<std::ptrdiff_t>(last));
       std::string apart;
-      for (const std::string& digit : digits) apart += (apart.empty() ? "" : " ") + word_of(digit);
+      for (const std::string& digit : digits) {
+        if (!apart.empty()) apart += ' ';
+        apart += word_of(digit);
+      }
       return apart + " reads as " + spoken(digits);
     }
     first = last;

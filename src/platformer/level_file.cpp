@@ -119,15 +119,15 @@ std::string read_level_file(const std::filesystem::path& filename) {
   return file_reader::read_file(filename, max_level_file_bytes, "a level file");
 }
 
-void load_grid_file(const std::filesystem::path& filename, Grid& grid) {
-  LevelLayout layout;
+LevelLayout read_level(const std::filesystem::path& filename) {
   try {
-    layout = read_level_text(read_level_file(filename));
+    return read_level_text(read_level_file(filename));
   } catch (const LevelFileError& error) {
     throw FatalError(level_problem_report(filename.string(), error));
   }
-  lay_out_level(layout, grid);
 }
+
+void load_grid_file(const std::filesystem::path& filename, Grid& grid) { lay_out_level(read_level(filename), grid); }
 
 void lay_out_level(const LevelLayout& layout, Grid& grid) {
   grid.regenerate(layout.width, layout.height);

@@ -49,6 +49,10 @@ std::string level_problem_report(const std::string& file, const LevelFileError& 
 // pictures.
 void lay_out_level(const LevelLayout& layout, Grid& grid);
 
+// The file read and checked against its header; throws FatalError naming the file (and the
+// line, for a malformed one) when it is missing, unreadable or malformed.
+LevelLayout read_level(const std::filesystem::path& filename);
+
 // Loads the file into the grid (replacing all its cells) and bakes its pictures. Throws
 // FatalError naming the file when it is missing, unreadable or malformed; the grid is left
 // untouched then.

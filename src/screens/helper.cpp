@@ -46,9 +46,41 @@ Pictures load_pictures() {
                    misc_picture(help_slides[2], screen_slot), misc_picture(help_slides[3], screen_slot)}};
 }
 
+PendingPictures load_pending_pictures() {
+  const auto page = [](std::string_view file) {
+    return PendingPicture(location_helper::asset_path({"Textures", "Misc", file}), picture::screen_slot);
+  };
+  return PendingPictures{misc_picture("X.png", picture::close_button_slot),
+                         {page("help_screen.png"), page("help_screen2.png"), page("help_screen3.png"), page("help_screen4.png")}};
+}
+
 Slideshow::Slideshow(Pictures pictures, TTF_Font& font, int width, int height)
-    : font(font), exit_button(exit_button_for(*pictures.exit_button_image, width)) {
+    : font(font), exit_button(exit_button_for(*pictures.exit_button_image, width)), page_width(width), page_height(height) {
   for (Picture& image : pictures.images) slides.emplace_back(0, 0, width, height, std::move(image));
+}
+
+Slideshow::Slideshow(PendingPictures pictures, TTF_Font& font, int width, int height)
+    : font(font), exit_button(exit_button_for(*pictures.exit_button_image, width)), page_width(width), page_height(height) {
+  for (PendingPicture& page : pictures.pages) {
+    slides.emplace_back(0, 0);
+    pending_pages.emplace_back(std::move(page));
+  }
+}
+
+void Slideshow::make_pages(PendingPicture::Clock::time_point deadline) {
+  for (std::size_t i = 0; i < pending_pages.size(); ++i) {
+    if (!pending_pages[i]) continue;
+    if (!pending_pages[i]->decode_until(deadline)) return;  // the slice is spent
+    make_page_now(static_cast<int>(i));
+    if (PendingPicture::Clock::now() >= deadline) return;
+  }
+}
+
+void Slideshow::make_page_now(int index) {
+  const auto i = static_cast<std::size_t>(index);
+  if (i >= pending_pages.size() || !pending_pages[i]) return;
+  slides[i].image = picture::fitted(pending_pages[i]->take(), page_width, page_height);
+  pending_pages[i].reset();
 }
 
 SceneEvent Slideshow::update(const Input& input, int window_width) {
@@ -78,6 +110,9 @@ SceneEvent Slideshow::update(const Input& input, int window_width) {
     incoming.x = std::max(0, incoming.x - slide_animation_speed);
     outgoing.x = std::max(-window_width, outgoing.x - slide_animation_speed);
   }
+  // The slides this frame draws, should the screen be opened before they were decoded.
+  make_page_now(slide_index);
+  make_page_now(last_slide_index);
 
   // Rendered again only when the counter changes.
   if (const std::string position = slide_position(); !slide_position_text || position != shown_slide_position) {
@@ -129,7 +164,7 @@ std::string Slideshow::slide_position() const {
 }
 
 Assets load_assets() {
-  Pictures loaded = load_pictures();
+  PendingPictures loaded = load_pending_pictures();
   return Assets{std::move(loaded), fonts::open_font(font_family, font_size)};
 }
 

@@ -5,11 +5,13 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/fonts.hpp"
 #include "base/input.hpp"
+#include "base/pending_picture.hpp"
 #include "base/picture.hpp"
 #include "base/scene.hpp"
 #include "screens/button.hpp"
@@ -24,6 +26,8 @@ struct Slide {
 
   // The picture is kept as it is when it has the window's size already.
   Slide(int x, int y, int width, int height, Picture picture);
+  // A slide whose picture is still to be decoded.
+  Slide(int x, int y) : x(x), y(y) {}
   void draw(SDL_Surface& win) const;
 };
 
@@ -36,9 +40,19 @@ struct Pictures {
 // Throws FatalError naming the first picture that is missing or unreadable.
 Pictures load_pictures();
 
+// The help pictures as start-up leaves them: the X picture, and the pages read and checked
+// (a missing or broken page stops the game there), to be decoded while the game runs.
+struct PendingPictures {
+  Picture exit_button_image;
+  std::array<PendingPicture, 4> pages;  // in the order shown
+};
+
+// Throws FatalError naming the first picture that is missing or unreadable.
+PendingPictures load_pending_pictures();
+
 // What the slideshow is made from, loaded at start-up before the window opens.
 struct Assets {
-  Pictures pictures;
+  PendingPictures pictures;
   Font font;  // the counter's; the slideshow uses it for as long as it lives
 };
 
@@ -54,9 +68,17 @@ struct Slideshow {
   int last_slide_index = 0;  // the one moving out
   Picture slide_position_text;
   std::string shown_slide_position;  // what slide_position_text says
+  std::vector<std::optional<PendingPicture>> pending_pages;  // by slide; none once made
+  int page_width;
+  int page_height;
 
   // The slides take the pictures over: a help picture is held once, as the screen shows it.
   Slideshow(Pictures pictures, TTF_Font& font, int width, int height);
+  Slideshow(PendingPictures pictures, TTF_Font& font, int width, int height);
+
+  // Decodes the pages still pending until the deadline; the main loop gives it a slice of every
+  // frame, whatever scene is on, so they are ready long before the screen is opened.
+  void make_pages(PendingPicture::Clock::time_point deadline);
 
   // window_width is the window's current width: slides come in from just beyond its edge.
   SceneEvent update(const Input& input, int window_width);
@@ -64,6 +86,10 @@ struct Slideshow {
 
   // "2/4": the current slide's number and the number of slides.
   std::string slide_position() const;
+
+ private:
+  // The slide's picture, decoded now if it is still pending.
+  void make_page_now(int index);
 };
 
 }  // namespace helper

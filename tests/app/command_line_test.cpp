@@ -148,18 +148,28 @@ TEST_F(CommandLineTest, LevelsPlaysAPackUpToItsLastLevelWithNoneMissingBeforeIt)
   EXPECT_NE(beyond.err.find("go from 1 to 2"), std::string::npos) << beyond.err;
 }
 
-TEST_F(CommandLineTest, APackWithoutItsFirstLevelStopsTheGameNamingTheFile) {
+TEST_F(CommandLineTest, APackWithoutAReadableFirstLevelStopsTheGameNamingTheFile) {
   TempDir pack;
   pack.write("Level2.grid", tiny_level);
   TempDir folder_in_its_place;
   fs::create_directories(folder_in_its_place.path() / "Level1.grid");
-  for (const fs::path& folder : {pack.path(), folder_in_its_place.path(), pack.path() / "no such folder"}) {
+  TempDir malformed;
+  malformed.write("Level1.grid", "2;2\nAG\nDG\nAG\n");  // a third column in a level two wide
+  const struct {
+    fs::path folder;
+    std::string message;
+  } cases[] = {
+      {pack.path(), "cannot read " + (pack.path() / "Level1.grid").string()},
+      {folder_in_its_place.path(), "cannot read " + (folder_in_its_place.path() / "Level1.grid").string()},
+      {pack.path() / "no such folder", "cannot read " + (pack.path() / "no such folder" / "Level1.grid").string()},
+      {malformed.path(), (malformed.path() / "Level1.grid").string() + ":4"},
+  };
+  for (const auto& [folder, message] : cases) {
     try {
       start({"--levels", folder.string()});
       ADD_FAILURE() << "no error for " << folder;
     } catch (const FatalError& error) {
-      EXPECT_NE(std::string(error.what()).find("cannot read " + (folder / "Level1.grid").string()), std::string::npos)
-          << error.what();
+      EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
     }
   }
 }

@@ -77,6 +77,16 @@ if [[ -e $scratch/root/usr/share/hotfix ]]; then
   status=1
 fi
 
+# One list of releases makes the package's version, its changelog and the metadata's notes.
+version=$(dpkg-deb -f "$package" Version)
+zcat "$scratch/root/usr/share/doc/hotfix/changelog.gz" >"$scratch/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
+metainfo_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+if [[ $changelog_version != "$version" || $metainfo_version != "$version" ]]; then
+  echo "the package is $version, its changelog's newest entry $changelog_version, the metadata's newest release $metainfo_version" >&2
+  status=1
+fi
+
 # The licences, in Debian's machine-readable form.
 copyright=$scratch/root/usr/share/doc/hotfix/copyright
 for field in '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' '^License: GPL-3\+$' \

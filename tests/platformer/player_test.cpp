@@ -75,6 +75,66 @@ TEST(Player, StartsAtTheOriginAndFallsOntoTheFirstFloorWithALandingSound) {
   EXPECT_EQ(blob.player.y_vel, 0);
 }
 
+TEST(Player, StartsStillWithEveryCountAtZero) {
+  const Player blob;
+  EXPECT_EQ(blob.x, 0);
+  EXPECT_EQ(blob.y, 0);
+  EXPECT_EQ(blob.x_vel, 0);
+  EXPECT_EQ(blob.y_vel, 0);
+  EXPECT_FALSE(blob.on_ground);
+  EXPECT_TRUE(blob.alive);
+  EXPECT_FALSE(blob.win);
+  EXPECT_EQ(blob.afk_counter, 0);
+  EXPECT_EQ(blob.on_ground_counter, 0);
+  EXPECT_EQ(blob.move_counter, 0);
+  EXPECT_EQ(blob.coin_counter, 0);
+}
+
+// The speed a held run key approaches: 12 pixels a frame, times the run factor either way.
+TEST(Player, FullSpeedIsTwelvePixelsAFrameTimesTheRunFactor) {
+  EXPECT_DOUBLE_EQ(Player::full_speed(1), 12);
+  EXPECT_DOUBLE_EQ(Player::full_speed(2), 24);
+  EXPECT_DOUBLE_EQ(Player::full_speed(-3), 36);
+  EXPECT_DOUBLE_EQ(Player::full_speed(0), 0);
+}
+
+// The parts of a cell that count, in world pixels: here the cell in column 2, row 1.
+TEST(CellAreas, AreTheBandsAndSquareOfTheRules) {
+  const auto same = [](const WorldRect& area, std::int64_t left, std::int64_t top, std::int64_t width,
+                       std::int64_t height) {
+    return area.left == left && area.top == top && area.width == width && area.height == height;
+  };
+  EXPECT_TRUE(same(full_cell(2, 1), 256, 128, 128, 128));
+  EXPECT_TRUE(same(platform_top_band(2, 1), 256, 128, 128, 36)) << "a platform's top 36 pixels";
+  EXPECT_TRUE(same(spike_band(2, 1), 256, 128 + 82, 128, 36)) << "spikes: 36 pixels from 82 down";
+  EXPECT_TRUE(same(coin_square(2, 1), 256 + 20, 128 + 20, 88, 88)) << "a coin: 88 pixels square, 20 in";
+}
+
+// The world's edges are walls the hitbox may touch: a step that ends exactly on one is taken.
+TEST(Player, TheHitboxMayStepRightUpToTheWorldsEdges) {
+  Blob blob({"AAA", "AAA"});
+  blob.player.x = -16 + 5;  // the hitbox 5 pixels from the left edge
+  blob.player.x_vel = -5;
+  blob.player.move_horizontally();
+  EXPECT_EQ(blob.player.hitbox().left, 0);
+  EXPECT_EQ(blob.player.x_vel, -5) << "not stopped";
+  blob.player.x = 3 * block_size - 16 - 96 - 5;  // the hitbox 5 pixels from the right edge
+  blob.player.x_vel = 5;
+  blob.player.move_horizontally();
+  EXPECT_EQ(blob.player.hitbox().right(), 3 * block_size);
+  EXPECT_EQ(blob.player.x_vel, 5) << "not stopped";
+}
+
+// Falling one pixel a frame (gravity at two thirds), the blob still lands on a platform.
+TEST(Player, APlatformCatchesEvenTheSlowestFall) {
+  Blob blob({"A", "P"});
+  blob.player.y_vel = 1.0;  // the hitbox's bottom at the platform's top, one pixel to fall
+  blob.player.move_vertically();
+  EXPECT_TRUE(blob.player.on_ground);
+  EXPECT_EQ(blob.player.y, 0);
+  EXPECT_EQ(blob.player.y_vel, 0);
+}
+
 TEST(Player, GroundAtTheStartCellHoldsItForever) {
   Blob blob({"GA", "AA"});
   blob.frames(50, right);
@@ -133,12 +193,13 @@ TEST_P(RunFactor, ScalesAndTurnsTheRun) {
   blob.frames(10, holding({GetParam().key}), factors(GetParam().vel, 1));
   const std::int64_t moved = blob.player.x - 1000;
   EXPECT_EQ((moved > 0) - (moved < 0), GetParam().direction) << moved;
-  if (GetParam().vel == 2) { EXPECT_GT(blob.player.x_vel, 2 * 7.0); }
+  if (GetParam().vel == 2) { EXPECT_GT(std::abs(blob.player.x_vel), 2 * 7.0); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Player, RunFactor,
                          testing::Values(RunFactorCase{0, SDLK_RIGHT, 0}, RunFactorCase{-1, SDLK_RIGHT, -1},
-                                         RunFactorCase{-1, SDLK_a, 1}, RunFactorCase{2, SDLK_d, 1}));
+                                         RunFactorCase{-1, SDLK_a, 1}, RunFactorCase{2, SDLK_d, 1},
+                                         RunFactorCase{2, SDLK_LEFT, -1}));
 
 struct JumpCase {
   std::int32_t factor;
@@ -362,6 +423,18 @@ TEST(Player, VoidKillsTheFirstFrameBelowFifteenHundred) {
   EXPECT_TRUE(has_cue(blob.player, SoundEffect::DEATH, 0.1));
 }
 
+// The void starts below 1500: a blob whose frame ends at y 1500 lives on, one a pixel lower dies.
+TEST(Player, VoidKillsOnlyBelowFifteenHundred) {
+  for (const auto& [start, alive] : {std::pair{1490, true}, std::pair{1491, false}}) {
+    Blob blob({"A", "A"});
+    blob.player.y = start;
+    blob.player.y_vel = 8.5;  // plus gravity, a step of 10
+    blob.step();
+    EXPECT_EQ(blob.player.y, start + 10);
+    EXPECT_EQ(blob.player.alive, alive) << "at y " << blob.player.y;
+  }
+}
+
 TEST(Player, IdleCountLoopsAndGroundCountCaps) {
   Blob blob({"A", "A", "G"});
   blob.settle();
@@ -386,6 +459,16 @@ TEST(Player, FootstepsInTheTenthFrameThenEveryTwenty) {
   EXPECT_EQ(steps, (std::vector<int>{10, 30, 50, 70}));
   blob.frames(60);
   EXPECT_EQ(blob.player.move_counter, 0) << "standing still resets the footstep count";
+}
+
+TEST(Player, FootstepsWhenRunningLeftToo) {
+  Blob blob({std::string(80, 'A'), std::string(80, 'A'), std::string(80, 'G')});
+  blob.player.x = 70 * block_size;
+  blob.settle();
+  blob.frames(9, left);
+  EXPECT_EQ(blob.player.move_counter, 9);
+  blob.step(left);
+  EXPECT_TRUE(has_cue(blob.player, SoundEffect::WALK, 0.1)) << "in the tenth frame";
 }
 
 TEST(Player, MostExtremeFactorsNeverOverflow) {
@@ -440,6 +523,17 @@ void PrintTo(const StepCase& c, std::ostream* out) {
 class Step : public testing::TestWithParam<StepCase> {};
 
 TEST_P(Step, TruncatesTowardZeroWithinTheRange) { EXPECT_EQ(step_of(GetParam().speed), GetParam().step); }
+
+TEST(WorldPosition, StopsAtTheEndsOfTheRangeEvenOnePixelBeyond) {
+  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+  EXPECT_EQ(saturating_add(most, 1), most);
+  EXPECT_EQ(saturating_add(least, -1), least);
+  EXPECT_EQ(saturating_sub(least, 1), least);
+  EXPECT_EQ(saturating_sub(most, -1), most);
+  EXPECT_EQ(saturating_add(most - 1, 1), most);
+  EXPECT_EQ(saturating_sub(least + 1, 1), least);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Player, Step,

@@ -133,6 +133,8 @@ def peak_row(row, command, env, scratch):
     elif peak - other_peak > most_more:
         problems.append(f"peak {peak:.0f} MiB, {peak - other_peak:.0f} MiB above the {other_peak:.0f} MiB of the shipped tree; "
                         f"at most {most_more} MiB more were expected")
+    elif not ARGS.sanitized and peak > PEAK_TARGET_MIB:
+        problems.append(f"peak {peak:.0f} MiB, above the README's {PEAK_TARGET_MIB} MiB")
     said = f"peak {peak or 0:.1f} MiB against {other_peak or 0:.1f} MiB for the shipped tree\n"
     return (STILL_PLAYING if not problems else 1), said + errors + other_errors, time.monotonic() - started, problems
 
@@ -248,7 +250,11 @@ def installed_game(scratch, data_root, program="hotfix", spoilt=None, way=None):
 
 
 GAME_SECONDS = 4  # a game row that expects play: still running after this long
-PEAK_HEADROOM_MIB = 20  # the README's peak memory target less today's figure (130 MB = 124 MiB, less 104 MiB)
+# The README's peak memory target, 130 MB; and what a tree at its limits may add to the shipped
+# one, the target less the README's figure for today (104 MiB), which holds under the sanitizers
+# too, where the peak itself is higher.
+PEAK_TARGET_MIB = 124
+PEAK_HEADROOM_MIB = PEAK_TARGET_MIB - 104
 
 
 def game_row(name, spoilt, way, status, message, program="hotfix", env=None, video=True, then=None, **rest):
@@ -310,7 +316,7 @@ def picture_rows(args):
         rows.append(game_row(f"{relative} at its limit", relative, f"png:{width}x{height}", STILL_PLAYING, "$",
                              seconds=GAME_SECONDS))
     # Every picture at its slot's limit at once: the game plays, and its peak memory stays within
-    # what the README's figure leaves (130 MB at most, 104 MiB with the shipped pictures).
+    # the README's target.
     every = Row("every picture at its slot's limit", ["hotfix"], STILL_PLAYING, "peak", env=headless(),
                 seconds=GAME_SECONDS, prepare=every_picture_at_its_limit,
                 peak_over=(lambda other: installed_game(other, ARGS.data), PEAK_HEADROOM_MIB))

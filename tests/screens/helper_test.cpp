@@ -273,3 +273,19 @@ TEST(HelperUnit, FirstFrameShowsOneOfFourInTheCountersFont) {
 
   EXPECT_TRUE(same_pixels(*shown, *expected));
 }
+
+// The pages start-up leaves pending are decoded in the slices the main loop gives, a few rows
+// each, and each slide takes its page once it is whole.
+TEST(HelperUnit, PendingPagesAreMadeSliceBySlice) {
+  helper::Assets assets = helper::load_assets();
+  helper::Slideshow show{std::move(assets.pictures), *assets.font, 1600, 900};
+  ASSERT_FALSE(show.slides[0].image);
+  show.make_pages(PendingPicture::Clock::time_point::min());
+  EXPECT_FALSE(show.slides[3].image) << "one slice makes a few rows of the first page only";
+  for (int slice = 0; slice < 10000 && !show.slides[3].image; ++slice) show.make_pages(PendingPicture::Clock::time_point::min());
+  for (const helper::Slide& slide : show.slides) {
+    ASSERT_TRUE(slide.image);
+    EXPECT_EQ(slide.image->w, 1600);
+    EXPECT_EQ(slide.image->h, 900);
+  }
+}

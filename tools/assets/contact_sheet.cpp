@@ -259,7 +259,8 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
   sheet.heading("FULL WINDOW (HALF SIZE)");
   std::vector<std::string_view> full_window = {asset_names::misc::main_screen};
   full_window.insert(full_window.end(), asset_names::misc::help_slides.begin(), asset_names::misc::help_slides.end());
-  full_window.insert(full_window.end(), {asset_names::misc::crash_screen, asset_names::misc::closing_screen});
+  full_window.push_back(asset_names::misc::crash_screen);
+  full_window.push_back(asset_names::misc::closing_screen);
   for (std::string_view file : full_window)
     sheet.add(fs::path(file).stem().string(), load_resized(misc / file, 800, 450), board);
   save_png(sheet.finish(palette["ink_soft"]), output);

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A picture checked at start-up and made later. Its file is read and decoded through to its
+// last row at once, so a missing or broken file stops the game at start-up naming it, but the
+// rows are decoded into the room of one row and nothing is kept but the file's bytes. The
+// picture itself is decoded again later, a few rows at a time, on the one thread: full-window
+// pictures (the help pages) are ready a few frames after the window opens without making the
+// first frame wait for their memory.
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/picture.hpp"
+
+class PendingPicture {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // Throws FatalError naming the path, as picture::load_png would for the same file.
+  PendingPicture(const std::filesystem::path& path, picture::PictureSlot slot);
+  ~PendingPicture();
+  PendingPicture(PendingPicture&&) noexcept;
+  PendingPicture& operator=(PendingPicture&&) noexcept;
+
+  // Decodes rows until the deadline has passed (at least one row); true once the picture is
+  // whole.
+  bool decode_until(Clock::time_point deadline);
+  bool ready() const { return !decoder_ && picture_; }
+  // The whole picture, what is left of it decoded first; the pending picture is empty after.
+  Picture take();
+
+  struct Decoder;  // libpng's state between two slices of rows
+
+ private:
+  std::filesystem::path path_;
+  std::string bytes_;
+  std::unique_ptr<Decoder> decoder_;  // between the first rows and the last
+  Picture picture_;
+};
