@@ -138,8 +138,6 @@ Display::Display(const std::string& title) {
     open_renderer(SDL_RENDERER_ACCELERATED);
     if (renderer_ != nullptr && renders_on_the_cpu(renderer_)) close_renderer();
   }
-  frame_ = picture::blank(width, height);
-  picture::fill(*frame_, Colour{0, 0, 0});
 }
 
 Display::~Display() {
@@ -176,7 +174,7 @@ void Display::present() {
     present_to_window_surface();
     return;
   }
-  SDL_UpdateTexture(texture_, nullptr, frame_->pixels, frame_->pitch);
+  SDL_UpdateTexture(texture_, nullptr, own_frame().pixels, own_frame().pitch);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -187,20 +185,23 @@ namespace {
 
 // Whether the window surface can be the frame itself: the frame's size and a 32-bit layout
 // with the frame's colour bytes (its fourth byte unused or alpha).
-bool takes_frame_as_is(const SDL_Surface& screen, const SDL_PixelFormat& frame_format) {
+bool takes_frame_as_is(const SDL_Surface& screen) {
+  int bits = 0;
+  Uint32 red = 0, green = 0, blue = 0, alpha = 0;
+  SDL_PixelFormatEnumToMasks(picture::pixel_format, &bits, &red, &green, &blue, &alpha);
   const SDL_PixelFormat& format = *screen.format;
   return screen.w == Display::width && screen.h == Display::height && format.BytesPerPixel == 4 &&
-         format.Rmask == frame_format.Rmask && format.Gmask == frame_format.Gmask && format.Bmask == frame_format.Bmask;
+         format.Rmask == red && format.Gmask == green && format.Bmask == blue;
 }
 
 }  // namespace
 
 SDL_Surface& Display::frame() {
   SDL_Surface* screen = renderer_ == nullptr ? SDL_GetWindowSurface(window_) : nullptr;
-  if (screen == nullptr || !takes_frame_as_is(*screen, *frame_->format)) {
+  if (screen == nullptr || !takes_frame_as_is(*screen)) {
     frame_in_window_.reset();
     window_surface_drawn_into_ = nullptr;
-    return *frame_;
+    return own_frame();
   }
   if (screen != window_surface_drawn_into_ || !frame_in_window_ || frame_in_window_->pixels != screen->pixels) {
     frame_in_window_.reset(
@@ -209,6 +210,14 @@ SDL_Surface& Display::frame() {
     window_surface_drawn_into_ = screen;
   }
   return *frame_in_window_;
+}
+
+SDL_Surface& Display::own_frame() {
+  if (!frame_) {
+    frame_ = picture::blank(width, height);
+    picture::fill(*frame_, Colour{0, 0, 0});
+  }
+  return *frame_;
 }
 
 void Display::present_to_window_surface() {
@@ -224,7 +233,7 @@ void Display::present_to_window_surface() {
     // A 32-bit screen with the frame's colour layout takes the frame's bytes as they are (its
     // fourth byte is unused), so the copy below is a plain copy or stretch, never a conversion.
     const SDL_PixelFormat& screen_format = *screen->format;
-    const SDL_PixelFormat& frame_format = *frame_->format;
+    const SDL_PixelFormat& frame_format = *own_frame().format;
     const bool same_layout = screen_format.BytesPerPixel == 4 && screen_format.Rmask == frame_format.Rmask &&
                              screen_format.Gmask == frame_format.Gmask && screen_format.Bmask == frame_format.Bmask;
     frame_as_screen_.reset(SDL_CreateRGBSurfaceWithFormatFrom(frame_->pixels, width, height, 32, frame_->pitch,

@@ -86,6 +86,9 @@ class Display {
   void open_renderer(Uint32 flags);
   void close_renderer();
   void present_to_window_surface();
+  // The frame of its own, made the first time the window's surface cannot be the frame: a
+  // window that shows the frame as it is never needs one.
+  SDL_Surface& own_frame();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;  // none when frames go to the window surface
