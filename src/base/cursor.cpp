@@ -10,6 +10,9 @@ namespace {
 CursorShape requested = CursorShape::Arrow;
 SDL_Cursor* arrow = nullptr;
 SDL_Cursor* hand = nullptr;
+// The cursor SDL was last told to show: telling it again would cost a request to the window
+// system every frame for nothing.
+SDL_Cursor* shown = nullptr;
 
 SDL_Cursor* system_cursor(CursorShape shape) {
   SDL_Cursor*& slot = shape == CursorShape::Hand ? hand : arrow;
@@ -22,12 +25,16 @@ SDL_Cursor* system_cursor(CursorShape shape) {
 
 void set(CursorShape shape) {
   requested = shape;
-  if (SDL_Cursor* system = system_cursor(shape)) SDL_SetCursor(system);
+  SDL_Cursor* system = system_cursor(shape);
+  if (system == nullptr || system == shown) return;
+  SDL_SetCursor(system);
+  shown = system;
 }
 
 CursorShape current() { return requested; }
 
 void release() {
+  shown = nullptr;
   for (SDL_Cursor** slot : {&arrow, &hand}) {
     if (*slot != nullptr) SDL_FreeCursor(*slot);
     *slot = nullptr;
