@@ -25,7 +25,7 @@ const std::vector<ActionBinding>& table() {
       {WalkDown,         {SDLK_s},                     {DpadDown, StickDown},    {Board}},
       {WalkRight,        {SDLK_d},                     {DpadRight, StickRight},  {Board}},
       {TakeUp,           {SDLK_UP},                    {Y},                      {Board}},
-      {TakeDown,         {SDLK_DOWN},                  {A},          {Board}},
+      {TakeDown,         {SDLK_DOWN},                  {A},                      {Board}},
       {TakeLeft,         {SDLK_LEFT},                  {X},                      {Board}},
       {TakeRight,        {SDLK_RIGHT},                 {B},                      {Board}},
       {TakeNext,         {SDLK_SPACE},                 {LeftShoulder},           {Board}},

@@ -453,6 +453,8 @@ def play(build, workdir):
            "holding right alone finishes or ends the pack's first level: its step is not in the way")
     expect(pack_levels.run(pack / "Level2.grid", "R*600\n")[1] == "win",
            "holding right does not finish the pack's second level")
+    expect(all(pack_levels.run(pack / name, "RJ*600\n")[1] == "win" for name in PACK),
+           "holding right and jump does not finish both levels of the pack")
     ending = resized(load_rgba(data / "Textures" / "Misc" / "the_end.png"), FRAME_SIZE)
 
     def is_ending(shot):
@@ -490,8 +492,14 @@ def play(build, workdir):
         finally:
             session.xdotool("keyup", "Right")
         passed("after the closing screen Start begins the pack again at its first level")
-        run_right_until(game, art.blob_colour, is_ending, 60,
-                        "holding right and jumping when stuck does not play the pack through to the closing screen")
+        # Right and jump held together hop the blob up the step and on through both doors.
+        session.xdotool("keydown", "Right")
+        session.xdotool("keydown", "Up")
+        try:
+            game.wait_until(is_ending, 60, "holding right and jump does not play the pack through to the closing screen")
+        finally:
+            session.xdotool("keyup", "Up")
+            session.xdotool("keyup", "Right")
         passed("the pack's two levels are played through to the closing screen")
 
     # The first level that needs the board (Jump = 2), entered with a fresh board: in developer

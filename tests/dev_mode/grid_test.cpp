@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "board_fixture.hpp"
 #include "dev_mode/dev_player.hpp"
 
@@ -106,6 +108,24 @@ TEST(GridDraw, CutsOffAtTheMaximumSizeAndShiftsByTheScroll) {
   board.grid.draw(*scrolled.display, offset_x, offset_y, block_size, 0);
   expect_colour(scrolled.at(0, 0, Spot::LockCorner), flat_colour_of(BlockType::If), "one cell scrolled to the left");
   expect_colour(scrolled.at(6, 0, Spot::PlainCorner), background, "the area is one cell narrower");
+}
+
+// The scene's background shows only where a cell's picture leaves the cell uncovered: a hole
+// (which has no picture) and the see-through arrow under an If; nothing beyond the board.
+TEST(GridDraw, FillsOnlyTheCellsItsPicturesLeaveUncovered) {
+  dev_mode::Image_storage pictures = flat_block_pictures();
+  pictures.block_images[BlockType::Arrow_right] = square_picture(flat_colour_of(BlockType::Arrow_right), 0, 64);
+  for (auto& [type, picture] : pictures.block_images) picture::settle_blending(*picture);  // as loaded ones are
+  TestBoard board("No If\n.  .\n", std::move(pictures), flat_avatar_pictures());
+  Drawn drawn{background_display(3 * block_size + 2 * offset_x, 3 * block_size + 2 * offset_y)};
+  constexpr SDL_Color filling{200, 100, 50, 255};
+  board.grid.fill_uncovered(*drawn.display, offset_x, offset_y, Colour{filling.r, filling.g, filling.b});
+  expect_colour(drawn.at(0, 0, Spot::PlainCorner), filling, "the hole");
+  expect_colour(drawn.at(1, 0, Spot::PlainCorner), background, "the If covers its cell");
+  expect_colour(drawn.at(0, 1, Spot::PlainCorner), background, "the floor covers its cell");
+  expect_colour(drawn.at(1, 1, Spot::PlainCorner), filling, "the arrow under the If lets it show");
+  expect_colour(drawn.at(2, 0, Spot::PlainCorner), background, "right of the board");
+  expect_colour(drawn.at(0, 2, Spot::PlainCorner), background, "below the board");
 }
 
 TEST(Grid, ReadsNoOffTheBoardAndChangesCellsInPlace) {
