@@ -9,6 +9,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <cstring>
@@ -26,6 +29,8 @@
 #include "base/display.hpp"
 #include "base/media.hpp"
 #include "base/picture.hpp"
+#include "board_keys.hpp"
+#include "dev_mode/board_planner.hpp"
 #include "input_script.hpp"
 #include "platformer/platformer.hpp"
 
@@ -191,6 +196,33 @@ void dev_frame(benchmark::State& state) {
   frames_of(state, repetitions, Scene::DEV, [](benchmark::State&, MainLoop& loop) { loop.key = 0; });
 }
 
+// The board while the hint thinks: each time it has answered it is aimed anew, by turns at
+// Jump = 2 with Vel = 2 and at Jump = -1 with Vel = 2, so every frame spends its slice on the
+// search. max_frame_us is the slowest frame.
+void dev_frame_hint_thinking(benchmark::State& state) {
+  static Repetitions repetitions;
+  Game& g = game();
+  const std::array<ParamMap, 2> aims = {*parse_param_map("{'jump': 2, 'vel': 2}"), *parse_param_map("{'jump': -1, 'vel': 2}")};
+  std::size_t aim = 0;
+  g.scenes->dev.set_hint_goal({aims[aim]}, ParamMap{});
+  bool shown = g.scenes->dev.hint().shown();
+  double slowest = 0;
+  Clock::time_point frame_start = Clock::now();
+  frames_of(state, repetitions, Scene::DEV, [&](benchmark::State& timed, MainLoop& loop) {
+    slowest = std::max(slowest, seconds_since(frame_start));
+    loop.key = shown ? 0 : SDLK_h;
+    shown = true;
+    if (!g.scenes->dev.hint().thinking() && g.scenes->dev.hint().step()) {
+      timed.PauseTiming();
+      aim = 1 - aim;
+      g.scenes->dev.set_hint_goal({aims[aim]}, ParamMap{});
+      timed.ResumeTiming();
+    }
+    frame_start = Clock::now();
+  });
+  state.counters["max_frame_us"] = slowest * 1e6;
+}
+
 // The cursor rests on Start for ten frames, then leaves for ten: the button grows and shrinks
 // through every size of its animation.
 void menu_frame(benchmark::State& state) {
@@ -236,12 +268,64 @@ void level_load(benchmark::State& state) {
   state.counters["first_load_us"] = g.first_load_seconds * 1e6;
 }
 
+// The hint's search to its answer, as the game runs it spread over frames: from the starting
+// puzzle and from the board the campaign's presses leave at each level's start, to every map
+// the campaign puts in force. Rows board_hint_<board>_<map>, in milliseconds, with the plan's
+// presses.
+void board_hint(benchmark::State& state, const std::string& keys, const ParamMap& wanted) {
+  dev_mode::DevScene scene({}, {});
+  std::ostream no_report(nullptr);
+  press_keys(scene, parse_key_list(keys), no_report);
+  std::size_t presses = 0;
+  for (auto _ : state) {
+    dev_mode::BoardPlanner planner(scene, {wanted, false}, true, dev_mode::hint_limits);
+    planner.think();
+    presses = planner.plan() ? planner.plan()->keys.size() : 0;
+    state.counters["no_plan"] = planner.plan() ? 0 : 1;
+  }
+  state.counters["presses"] = static_cast<double>(presses);
+}
+
+bool register_hint_rows() {
+  std::ifstream file(HOTFIX_SOURCE_DIR "/tests/dev_mode/maps/campaign.board");
+  std::vector<std::pair<std::string, std::string>> boards = {{"start", ""}};  // name, presses
+  std::vector<std::string> maps;
+  std::string keys;
+  std::string level;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t map_start = line.find(' ') + 1;
+    const std::size_t keys_start = line.rfind(' ') + 1;
+    const std::string line_level = line.substr(0, map_start - 1);
+    const std::string map = line.substr(map_start, keys_start - map_start - 1);
+    if (line_level != level && !keys.empty()) boards.emplace_back("level" + line_level, keys);
+    level = line_level;
+    if (!keys.empty()) keys += ',';
+    keys += line.substr(keys_start);
+    if (std::find(maps.begin(), maps.end(), map) == maps.end()) maps.push_back(map);
+  }
+  for (const auto& [name, presses] : boards) {
+    for (const std::string& map : maps) {
+      std::string row = "board_hint_" + name + "_";
+      for (char letter : map)
+        if (std::isalnum(static_cast<unsigned char>(letter)) || letter == '-') row += letter;
+      benchmark::RegisterBenchmark(row.c_str(), board_hint, presses, *parse_param_map(map))
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(3);
+    }
+  }
+  return true;
+}
+
+const bool hint_rows = register_hint_rows();
+
 // The copy first: every later row divides by it.
 BENCHMARK(frame_copy_reference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(game_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fullscreen_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(shrunk_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(dev_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(dev_frame_hint_thinking)->Unit(benchmark::kMicrosecond);
 BENCHMARK(menu_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(help_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bsod_frame)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,7 @@
 
 int main() {
   return run_one_scene("hotfix: developer mode", [](Scenes& scenes) {
-    return StandaloneScene{[&scenes](SDL_Keycode key, const Input&, int) { scenes.dev.update(key); },
+    return StandaloneScene{[&scenes](SDL_Keycode key, const Input& input, int) { scenes.dev.update(key, input); },
                            [&scenes](SDL_Surface& window) { scenes.dev.draw_game(window); }};
   });
 }

@@ -30,7 +30,7 @@ void MainLoop::update_and_draw(SDL_Surface& window) {
       scenes.game.draw(window);
       break;
     case Scene::DEV:
-      act_on(current, scenes.dev.update(key));
+      act_on(current, scenes.dev.update(key, input));
       scenes.dev.draw_game(window);
       break;
     case Scene::BSOD:
@@ -71,8 +71,7 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
       } else if (event == SceneEvent::Next) {
         next_level();
       } else if (event == SceneEvent::Switch) {
-        music::change(Track::Developer, music::developer_volume);
-        scene = Scene::DEV;
+        open_developer_mode();
       } else if (event == SceneEvent::Restart) {
         restart_level();
       }
@@ -92,8 +91,7 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
         // Restarted first, so that leaving the board with TAB returns to a fresh level under
         // the new rules, even when the old ones kill the blob within a frame.
         restart_level();
-        music::change(Track::Developer, music::developer_volume);
-        scene = Scene::DEV;
+        open_developer_mode();
       }
       break;
     case Scene::ENDING:
@@ -103,6 +101,12 @@ void MainLoop::act_on(Scene from, SceneEvent event) {
 }
 
 void MainLoop::restart_level() { scenes.game.initialize(width, height); }
+
+void MainLoop::open_developer_mode() {
+  music::change(Track::Developer, music::developer_volume);
+  scenes.dev.set_hint_goal(scenes.game.teaching.needed_maps, param);
+  scene = Scene::DEV;
+}
 
 void MainLoop::next_level() {
   ++scenes.game.level;

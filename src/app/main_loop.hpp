@@ -54,4 +54,6 @@ class MainLoop {
   // The same level afresh, the map kept: after the crash screen and when the player asks (R).
   void restart_level();
   void next_level();
+  // Developer mode with its music, its hint aimed at what the level needs.
+  void open_developer_mode();
 };

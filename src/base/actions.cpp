@@ -31,6 +31,8 @@ const std::vector<ActionBinding>& table() {
       {TakeNext,         {SDLK_SPACE},                 {LeftShoulder},           {Board}},
       {Evaluate,         {SDLK_e},                     {RightShoulder},          {Board}},
       {Undo,             {SDLK_BACKSPACE},             {LeftTrigger},            {Board}},
+      {Reset,            {SDLK_r},                     {RightStick},             {Board}},
+      {Hint,             {SDLK_h},                     {RightTrigger},           {Board}},
       {SwitchMode,       {SDLK_TAB},                   {Back},                   {Run, Board, AnyKey}},
       {Restart,          {SDLK_r},                     {Y},                      {Run}},
       {PreviousSlide,    {SDLK_LEFT},                  {DpadLeft},               {}},
@@ -42,7 +44,19 @@ const std::vector<ActionBinding>& table() {
   return rows;
 }
 
-const ActionBinding& binding(Action action) { return *std::ranges::find(table(), action, &ActionBinding::action); }
+const ActionBinding& binding(Action action) {
+  // Looked up for every key press the board planner tries: by the action's number, not a search.
+  static const std::vector<const ActionBinding*> by_action = [] {
+    std::vector<const ActionBinding*> rows;
+    for (const ActionBinding& row : table()) {
+      const auto at = static_cast<std::size_t>(row.action);
+      if (at >= rows.size()) rows.resize(at + 1, nullptr);
+      rows[at] = &row;
+    }
+    return rows;
+  }();
+  return *by_action[static_cast<std::size_t>(action)];
+}
 
 bool pressed(SDL_Keycode key, Action action) {
   return key != 0 && std::ranges::find(binding(action).keys, key) != binding(action).keys.end();

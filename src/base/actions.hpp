@@ -23,9 +23,10 @@ enum class Action {
   Restart,
   // Developer mode: the avatar walks, pushing what is in its way; it takes or lets go of the
   // block on a side, or of the next one clockwise; E reports the board; Backspace takes the
-  // last move back.
+  // last move back (and, held, the ones before); R lays the starting puzzle again; H shows
+  // the hint.
   WalkUp, WalkLeft, WalkDown, WalkRight,
-  TakeUp, TakeDown, TakeLeft, TakeRight, TakeNext, Evaluate, Undo,
+  TakeUp, TakeDown, TakeLeft, TakeRight, TakeNext, Evaluate, Undo, Reset, Hint,
   // The help slideshow, read held.
   PreviousSlide, NextSlide,
   // The main loop, in every scene.

@@ -22,6 +22,7 @@ SDL_GameControllerButton button_of(PadControl control) {
     case PadControl::Start: return SDL_CONTROLLER_BUTTON_START;
     case PadControl::LeftShoulder: return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
     case PadControl::RightShoulder: return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+    case PadControl::RightStick: return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
     case PadControl::DpadUp: return SDL_CONTROLLER_BUTTON_DPAD_UP;
     case PadControl::DpadDown: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
     case PadControl::DpadLeft: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;

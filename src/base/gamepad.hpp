@@ -25,6 +25,7 @@ struct PadState {
 // A control of the pad, as the actions table names it.
 enum class PadControl {
   A, B, X, Y, Back, Start, LeftShoulder, RightShoulder,
+  RightStick,  // the right stick pressed in
   DpadUp, DpadDown, DpadLeft, DpadRight,
   StickUp, StickDown, StickLeft, StickRight,  // the left stick pushed beyond push_threshold
   LeftTrigger, RightTrigger,                  // pulled beyond push_threshold

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dev_mode/dev_mode.hpp"
 
+#include <chrono>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,15 @@ constexpr int badge_factor = 3;
 constexpr int panel_font_size = 22;
 constexpr Colour panel_heading_colour{240, 196, 64};
 constexpr Colour panel_text_colour{228, 230, 240};
+constexpr const char* hint_title = "HINT";
+// The hint's marks on the board: the way to walk, the block to move and where it goes, and
+// the key on a label at the avatar.
+constexpr Colour hint_mark_colour{255, 214, 64};
+constexpr Colour hint_key_colour{28, 30, 40};
+constexpr int hint_step_mark = 28;     // a square in the middle of each cell of the way
+constexpr int hint_outline = 8;        // around the block the next press moves
+constexpr int hint_target_outline = 4;  // around the cell it goes to (the avatar's, when pulled)
+constexpr int hint_key_margin = 6;
 
 Picture hint_picture() {
   const Font font = fonts::open_font(fonts::game_family, font_size);
@@ -27,6 +37,37 @@ DevScene starting_scene() {
   AvatarImages avatar_pictures = load_avatar_images();
   Image_storage block_pictures = Image_storage::load();
   return DevScene(std::move(block_pictures), std::move(avatar_pictures));
+}
+
+// The key's name on its label, as the help pages write it.
+std::string key_label(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_UP: return "UP";
+    case SDLK_DOWN: return "DOWN";
+    case SDLK_LEFT: return "LEFT";
+    case SDLK_RIGHT: return "RIGHT";
+    case SDLK_SPACE: return "SPACE";
+    default: return SDL_GetKeyName(key);
+  }
+}
+
+void fill_rect(SDL_Surface& window, int x, int y, int width, int height, Colour colour) {
+  SDL_Rect rect{x, y, width, height};
+  SDL_FillRect(&window, &rect, SDL_MapRGB(window.format, colour.r, colour.g, colour.b));
+}
+
+void mark_square(SDL_Surface& window, Cell corner, Cell cell, int size) {
+  fill_rect(window, corner.x + cell.x * block_size + (block_size - size) / 2,
+            corner.y + cell.y * block_size + (block_size - size) / 2, size, size, hint_mark_colour);
+}
+
+void outline_cell(SDL_Surface& window, Cell corner, Cell cell, int thickness) {
+  const int x = corner.x + cell.x * block_size;
+  const int y = corner.y + cell.y * block_size;
+  fill_rect(window, x, y, block_size, thickness, hint_mark_colour);
+  fill_rect(window, x, y + block_size - thickness, block_size, thickness, hint_mark_colour);
+  fill_rect(window, x, y, thickness, block_size, hint_mark_colour);
+  fill_rect(window, x + block_size - thickness, y, thickness, block_size, hint_mark_colour);
 }
 
 }  // namespace
@@ -45,7 +86,7 @@ DevMode::DevMode(std::ostream& report_stream, int width, int)
   refresh_panel();
 }
 
-void DevMode::render_panel(const RulesPanel& panel) {
+void DevMode::render_panel(const RulesPanel& panel, const std::string& hint_line) {
   const int width = scene_.panel_width(window_width_);
   TTF_Font& font = *panel_font_;
   std::vector<Picture> lines;
@@ -55,23 +96,47 @@ void DevMode::render_panel(const RulesPanel& panel) {
     lines.push_back(fonts::render_wrapped(font, statement, panel_text_colour, width));
   lines.push_back(fonts::render_text(font, rules_panel_factors_title, panel_heading_colour));
   lines.push_back(fonts::render_text(font, panel.factors, panel_text_colour));
+  lines.push_back(fonts::render_text(font, hint_title, panel_heading_colour));
+  lines.push_back(fonts::render_wrapped(font, hint_line, panel_text_colour, width));
   panel_ = panel;
+  hint_line_ = hint_line;
   panel_lines_ = std::move(lines);
 }
 
 void DevMode::refresh_panel() {
   RulesPanel panel = rules_panel(scene_.grid, scene_.processor.read_board());
-  if (panel_lines_.empty() || panel != panel_) render_panel(panel);
+  std::string hint_line = hint_.line();
+  if (panel_lines_.empty() || panel != panel_ || hint_line != hint_line_) render_panel(panel, hint_line);
 }
 
-SceneEvent DevMode::update(SDL_Keycode key) {
-  const SceneEvent event = scene_.update(key, report);
+SceneEvent DevMode::update(SDL_Keycode key, const Input& input) {
+  const SceneEvent event = scene_.update(key, input, report);
+  hint_.update(key, scene_, std::chrono::steady_clock::now() + hint_slice);
+  if (const std::optional<HintStep> step = hint_.step(); step && step->key != hint_key_) {
+    hint_key_ = step->key;
+    hint_key_label_ = fonts::render_text(*panel_font_, key_label(step->key), hint_key_colour);
+  }
   refresh_panel();
   return event;
 }
 
 void DevMode::draw_game(SDL_Surface& window) const {
   scene_.draw(window, *indicator_, *instructions_text_, panel_lines_);
+  if (const std::optional<HintStep> step = hint_.step()) draw_hint(window, *step);
+}
+
+// The next press on the board: the way to walk, or the block it moves with the cell it goes
+// to, and its key on a label at the avatar.
+void DevMode::draw_hint(SDL_Surface& window, const HintStep& step) const {
+  const Cell corner = board_origin(window.w, *indicator_);
+  for (const Cell& cell : step.walk) mark_square(window, corner, cell, hint_step_mark);
+  if (step.block) outline_cell(window, corner, *step.block, hint_outline);
+  if (step.block_to) outline_cell(window, corner, *step.block_to, hint_target_outline);
+  const SDL_Surface& label = *hint_key_label_;
+  const int x = corner.x + scene_.player.x * block_size + hint_key_margin;
+  const int y = corner.y + scene_.player.y * block_size + hint_key_margin;
+  fill_rect(window, x, y, label.w + 2 * hint_key_margin, label.h + hint_key_margin, hint_mark_colour);
+  picture::draw(window, label, x + hint_key_margin, y);
 }
 
 }  // namespace dev_mode

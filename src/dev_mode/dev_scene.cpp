@@ -17,7 +17,7 @@ struct PuzzleCell {
 };
 
 // The two locked Equals fix the If's condition and action rows in place.
-constexpr std::array<PuzzleCell, 13> starting_puzzle = {{
+constexpr std::array<PuzzleCell, 13> puzzle_cells = {{
     {{0, 0}, BlockType::Num_2, false},
     {{1, 0}, BlockType::No, false},
     {{7, 0}, BlockType::Num_2, false},
@@ -60,21 +60,33 @@ DevScene::DevScene(Image_storage block_pictures, AvatarImages avatar_pictures)
       processor(grid) {
   player.grid = &grid;
   lay_starting_puzzle();
+  keep_as_starting_puzzle();
 }
 
 void DevScene::lay_starting_puzzle() {
-  for (const PuzzleCell& placed : starting_puzzle) {
+  for (const PuzzleCell& placed : puzzle_cells) {
     grid.set_block(placed.cell.x, placed.cell.y, placed.type);
     if (placed.locked) grid.lock_block(placed.cell.x, placed.cell.y);
   }
 }
 
-SceneEvent DevScene::update(SDL_Keycode key, std::ostream& report) {
+SceneEvent DevScene::update(SDL_Keycode key, const Input& input, std::ostream& report) {
+  // A held Backspace counts its frames from the press; past the delay it undoes again every
+  // few frames, until it is let go or another key is pressed. The repeats are no key presses:
+  // the idle timer runs on.
+  if (actions::pressed(key, Action::Undo))
+    backspace_held_frames_ = 0;
+  else if (key == 0 && backspace_held_frames_ >= 0 && actions::held(input, Action::Undo))
+    ++backspace_held_frames_;
+  else
+    backspace_held_frames_ = -1;
+  const int past_delay = backspace_held_frames_ - undo_repeat_delay;
+  if (key == 0 && past_delay >= 0 && past_delay % undo_repeat_interval == 0) undo();
   if (actions::pressed(key, Action::Undo)) {
-    if (!history.empty()) {
-      restore(history.back());
-      history.pop_back();
-    }
+    undo();
+    player.tick = 0;
+  } else if (actions::pressed(key, Action::Reset)) {
+    change_to(starting_puzzle_);
     player.tick = 0;
   } else if (key != 0) {
     BoardState before = board_state();
@@ -112,6 +124,19 @@ void DevScene::handle_key(SDL_Keycode key, std::ostream& report) {
   }
 }
 
+void DevScene::change_to(const BoardState& state) {
+  BoardState before = board_state();
+  if (before == state) return;
+  restore(state);
+  history.push_back(std::move(before));
+}
+
+void DevScene::undo() {
+  if (history.empty()) return;
+  restore(history.back());
+  history.pop_back();
+}
+
 DevScene::BoardState DevScene::board_state() const {
   return {grid.grid, {player.x, player.y}, player.select_dir, player.selected};
 }
@@ -145,14 +170,17 @@ int board_left(int window_width) { return static_cast<int>(window_width * board_
 
 }  // namespace
 
+Cell board_origin(int window_width, const SDL_Surface& badge) {
+  return {board_left(window_width), badge.h + board_gap_below_badge};
+}
+
 int DevScene::panel_width(int window_width) const {
   return window_width - board_left(window_width) - grid.width * block_size - 2 * panel_gap;
 }
 
 void DevScene::draw(SDL_Surface& window, const SDL_Surface& badge, const SDL_Surface& hint,
                     const std::vector<Picture>& panel_lines) const {
-  const int board_x = board_left(window.w);
-  const int board_y = badge.h + board_gap_below_badge;
+  const auto [board_x, board_y] = board_origin(window.w, badge);
   // The background only where the board leaves the window uncovered: its blocks paint over the rest.
   picture::fill_around(window, SDL_Rect{board_x, board_y, grid.width * block_size, grid.height * block_size},
                        background_colour);

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "base/input.hpp"
 #include "base/picture.hpp"
 #include "base/scene.hpp"
 #include "dev_mode/dev_player.hpp"
@@ -20,6 +21,10 @@ inline constexpr Cell grid_size{9, 6};
 inline constexpr Cell avatar_start{1, 2};
 // Key-less frames for which the avatar keeps showing its facing before it turns idle.
 inline constexpr int idle_frames = 10;
+// Backspace held down undoes again after this many frames, then once every few frames, so a
+// long way back takes seconds instead of a press a move.
+inline constexpr int undo_repeat_delay = 20;
+inline constexpr int undo_repeat_interval = 3;
 
 inline constexpr Colour background_colour{44, 47, 63};
 inline constexpr int badge_x = 10;
@@ -31,6 +36,9 @@ inline constexpr int text_offset = 20;  // margin of the hint
 inline constexpr int panel_gap = 24;
 inline constexpr int panel_line_gap = 10;
 
+// Where the board's top-left corner stands in a window of that width under the badge.
+Cell board_origin(int window_width, const SDL_Surface& badge);
+
 class DevScene {
  public:
   // Lays the starting puzzle, with the avatar at its start.
@@ -38,10 +46,13 @@ class DevScene {
   DevScene(const DevScene&) = delete;
   DevScene& operator=(const DevScene&) = delete;
 
-  // One frame with the key code of the last key pressed (0 for none). E writes the
-  // evaluation report; TAB asks the main loop to switch back to the game; Backspace takes
-  // back the last key press that moved a block or the avatar.
-  SceneEvent update(SDL_Keycode key, std::ostream& report);
+  // One frame with the key code of the last key pressed (0 for none) and the keys held down.
+  // E writes the evaluation report; TAB asks the main loop to switch back to the game;
+  // Backspace takes back the last key press that changed the board or the avatar, and goes on
+  // taking back while held; R lays the starting puzzle again, which Backspace takes back too.
+  SceneEvent update(SDL_Keycode key, const Input& input, std::ostream& report);
+  // A frame with nothing held.
+  SceneEvent update(SDL_Keycode key, std::ostream& report) { return update(key, Input{}, report); }
 
   // Background, badge, board and hint, placed for a window of the given picture's size, and
   // the rules panel's lines top to bottom in the strip right of the board.
@@ -55,11 +66,6 @@ class DevScene {
   // take-back history and the idle timer of update: what the board solver searches with.
   void handle_key(SDL_Keycode key, std::ostream& report);
 
-  DevPlayer player;
-  Grid grid;
-  GridProcessor processor;
-
- private:
   // What a key press can change: every cell and where the avatar stands and holds.
   struct BoardState {
     std::vector<std::vector<Block>> cells;
@@ -69,10 +75,28 @@ class DevScene {
     friend bool operator==(const BoardState&, const BoardState&) = default;
   };
   BoardState board_state() const;
+  // Lays the board and puts the avatar as the state says; nothing is remembered for Backspace.
   void restore(const BoardState& state);
+
+  // The board and avatar as they stand become the starting puzzle that R lays again (the
+  // headless tool starts from a board file so).
+  void keep_as_starting_puzzle() { starting_puzzle_ = board_state(); }
+  const BoardState& starting_puzzle() const { return starting_puzzle_; }
+
+  DevPlayer player;
+  Grid grid;
+  GridProcessor processor;
+
+ private:
   // The state before each key press that changed it, oldest first; kept for the whole run,
   // like the board, so Backspace can go all the way back to the starting puzzle.
   std::vector<BoardState> history;
+  BoardState starting_puzzle_;
+  int backspace_held_frames_ = -1;  // frames Backspace has stayed down since its press; -1 when up
+
+  // Puts the board and avatar in the given state, remembered for Backspace if that changes them.
+  void change_to(const BoardState& state);
+  void undo();
 
   void lay_starting_puzzle();
   // Takes or lets go of the block on that side, if there is one the avatar may hold.

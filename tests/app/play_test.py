@@ -26,8 +26,8 @@ from PIL import Image
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from blob_runs import Levels, out_from_under_the_start, run_right_until, wait_for_rest  # noqa: E402
 from xsession import (FRAME_SIZE, SCREEN_SIZE, Failure, GameWindow, XSession, badge,  # noqa: E402
-                      blob_box, blob_colour, end_on_terminate, expect, installed_data, load_rgba,
-                      match_fraction, opaque_match, pixels, resized)
+                      blob_box, blob_colour, end_on_terminate, expect, first_level_needing_the_board,
+                      installed_data, load_rgba, match_fraction, opaque_match, pixels, resized)
 
 WIDTH, HEIGHT = FRAME_SIZE
 
@@ -36,13 +36,14 @@ BUTTON_SIZE = (320, 160)
 HELP_AT, START_AT, QUIT_AT = (318, 450), (640, 450), (962, 450)
 LOGO_AT, LOGO_SIZE = (1360, 695), (200, 200)
 DEV_BACKGROUND = (44, 47, 63)
+HINT_COLOUR = (255, 214, 64)  # the hint's marks and key label on the board
 BOARD_LEFT, BOARD_CELLS, CELL = 80, (9, 6), 128
 
 # The committed presses that turn developer mode's starting puzzle into "Jump = 2".
 JUMP_TWO_KEYS = (Path(__file__).resolve().parents[1] / "dev_mode" / "maps" / "jump2.keys").read_text().strip().split(",")
 JUMP_TWO = "{'jump': 2}"
 XDOTOOL_KEY = {"Up": "Up", "Down": "Down", "Left": "Left", "Right": "Right", "Space": "space",
-               "Backspace": "BackSpace", "W": "w", "A": "a", "S": "s", "D": "d", "E": "e"}
+               "Backspace": "BackSpace", "W": "w", "A": "a", "S": "s", "D": "d", "E": "e", "R": "r"}
 
 # A level pack of two levels, as a player would share one: in the first a step one cell high
 # stands between the blob and the door, so holding right alone gets stuck; the second is flat,
@@ -304,6 +305,8 @@ def play(build, workdir):
         expect((beside == DEV_BACKGROUND).all(axis=1).mean() > 0.97,
                "developer mode's background is not (44, 47, 63) around the board")
         passed("TAB opens developer mode")
+        board_area = (BOARD_LEFT, art.dev_badge.height + 20, board_right, board_bottom)
+        starting_board = shot.crop(board_area)
 
         # The key sequence builds Jump = 2; E prints the same report as the board tool.
         expected = subprocess.run([str(board_tool), "--keys", ",".join(JUMP_TWO_KEYS)], capture_output=True,
@@ -321,6 +324,28 @@ def play(build, workdir):
         expect(game.stdout_lines()[printed_before:] == report,
                f"E printed {game.stdout_lines()[printed_before:]}, the board tool {report}")
         passed("the keys build Jump = 2 and E prints its report")
+
+        # R lays the starting puzzle again and Backspace takes that back; Backspace held down
+        # goes on undoing, back to the starting puzzle. Then the same keys build Jump = 2 again.
+        def board_is(board):
+            return lambda shot: match_fraction(shot.crop(board_area), board) > 0.99
+        built_board = game.shot().crop(board_area)
+        expect(match_fraction(built_board, starting_board) < 0.97, "the board with Jump = 2 looks like the starting puzzle")
+        game.key("r")
+        game.wait_until(board_is(starting_board), 5, "R does not lay the starting puzzle again")
+        passed("R lays the starting puzzle again")
+        game.key("BackSpace")
+        game.wait_until(board_is(built_board), 5, "Backspace does not take the reset back")
+        passed("Backspace takes the reset back")
+        session.xdotool("keydown", "BackSpace")
+        try:
+            game.wait_until(board_is(starting_board), 15, "Backspace held down does not go back to the starting puzzle")
+        finally:
+            session.xdotool("keyup", "BackSpace")
+        passed(f"Backspace held down takes back all {len(JUMP_TWO_KEYS)} presses")
+        for key in JUMP_TWO_KEYS:
+            session.press(XDOTOOL_KEY[key], hold=0.05, gap=0.25)
+        game.wait_until(board_is(built_board), 5, "the keys do not build Jump = 2 again")
 
         game.key("Tab")
         game.wait_until(art.is_game, 5, "TAB does not return to the game")
@@ -477,6 +502,42 @@ def play(build, workdir):
             session.xdotool("keyup", "Up")
             session.xdotool("keyup", "Right")
         passed("the pack's two levels are played through to the closing screen")
+
+    # The first level that needs the board (Jump = 2), entered with a fresh board: in developer
+    # mode H draws the next press on the board; the presses the hint shows, one after the other,
+    # make the board say Jump = 2, and then nothing more is drawn. The plan is the one
+    # hotfix-board --hint prints: the same planner from the same board.
+    wall = first_level_needing_the_board(data / "Levels")
+    expect(f"needs {JUMP_TWO}" in (data / "Levels" / f"Level{wall}.teach").read_text().splitlines(),
+           f"level {wall}, the first that needs the board, does not need {JUMP_TWO} alone")
+    hint_plan = subprocess.run([str(board_tool), "--hint", JUMP_TWO], capture_output=True, text=True,
+                               timeout=120).stderr.strip()
+    expect(hint_plan.startswith("hotfix-board: ") and ": " in hint_plan[14:], f"hotfix-board --hint prints no plan: {hint_plan}")
+    hint_keys = hint_plan[14:].split(": ")[0].split(",")
+
+    def hint_marks(shot):
+        """How many pixels of the board are in the hint's colour."""
+        return int((pixels(shot.crop(board_area)) == HINT_COLOUR).all(axis=2).sum())
+
+    with XSession() as session, GameWindow(session, [prefix / "bin" / "hotfix", "--level", str(wall)], somewhere,
+                                           {"SDL_AUDIODRIVER": "dummy"}) as game:
+        start_from_menu(game, f"--level {wall}")
+        game.key("Tab")
+        game.wait_until(lambda shot: opaque_match(shot, art.dev_badge, (10, 10)) > 0.98, 5,
+                        f"level {wall}: TAB does not open developer mode")
+        expect(hint_marks(game.shot()) == 0, f"level {wall}: a hint is drawn before H")
+        game.key("h")
+        game.wait_until(lambda shot: hint_marks(shot) > 1000, 10, f"level {wall}: H draws no hint on the board")
+        passed(f"at level {wall}, which needs Jump = 2, H draws the next press on the board")
+        for key in hint_keys:
+            session.press(XDOTOOL_KEY[key], hold=0.05, gap=0.25)
+        game.wait_until(lambda shot: hint_marks(shot) == 0, 5, "the hint is still drawn once its presses are made")
+        printed_before = len(game.stdout_lines())
+        game.key("e")
+        game.wait_until(lambda shot: len(game.stdout_lines()) > printed_before, 5, "E prints no evaluation report")
+        expect(game.stdout_lines()[-1] == JUMP_TWO,
+               f"after the {len(hint_keys)} presses the hint showed the board says {game.stdout_lines()[-1]}")
+    passed(f"the {len(hint_keys)} presses the hint shows make the board say Jump = 2")
 
     # On a taller screen full screen keeps the picture's shape: scaled to the full width, with
     # black bars above and below.

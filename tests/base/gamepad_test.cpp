@@ -34,12 +34,13 @@ struct MappingCase {
   Actions held;  // of the actions the scenes of that use read held
 };
 
-// What the scenes of each use read held: the game runs and jumps, the help pages turn.
+// What the scenes of each use read held: the game runs and jumps, the help pages turn, the
+// board goes on undoing.
 Actions read_held_in(PadUse use) {
   switch (use) {
     case PadUse::Run: return {Action::RunLeft, Action::RunRight, Action::Jump};
     case PadUse::Pointer: return {Action::PreviousSlide, Action::NextSlide};
-    case PadUse::Board:
+    case PadUse::Board: return {Action::Undo};
     case PadUse::AnyKey: return {};
   }
   return {};
@@ -76,7 +77,10 @@ const MappingCase mapping_cases[] = {
     {"board: B is right arrow", PadUse::Board, pressing({SDL_CONTROLLER_BUTTON_B}), {SDLK_RIGHT}, {}},
     {"board: left shoulder is Space", PadUse::Board, pressing({SDL_CONTROLLER_BUTTON_LEFTSHOULDER}), {SDLK_SPACE}, {}},
     {"board: right shoulder is E", PadUse::Board, pressing({SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}), {SDLK_e}, {}},
-    {"board: left trigger is Backspace", PadUse::Board, tilting(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767), {SDLK_BACKSPACE}, {}},
+    {"board: left trigger is Backspace, held while pulled", PadUse::Board, tilting(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767),
+     {SDLK_BACKSPACE}, {Action::Undo}},
+    {"board: right stick click is R", PadUse::Board, pressing({SDL_CONTROLLER_BUTTON_RIGHTSTICK}), {SDLK_r}, {}},
+    {"board: right trigger is H", PadUse::Board, tilting(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), {SDLK_h}, {}},
     {"board: Back is TAB", PadUse::Board, pressing({SDL_CONTROLLER_BUTTON_BACK}), {SDLK_TAB}, {}},
     {"board: Start is ESC", PadUse::Board, pressing({SDL_CONTROLLER_BUTTON_START}), {SDLK_ESCAPE}, {}},
     // The crash screen: any button is a key, Back is TAB.

@@ -178,6 +178,78 @@ TEST(DevScene, UndoAfterUndoneMovesGoesOnFromThere) {
   EXPECT_FALSE(s.scene.player.selected);
 }
 
+// The Jump = 2 session of the tests above.
+const std::vector<SDL_Keycode> jump_two_session = {SDLK_s, SDLK_s, SDLK_d, SDLK_w, SDLK_w, SDLK_s, SDLK_d, SDLK_d,
+                                                   SDLK_w, SDLK_w, SDLK_d, SDLK_w, SDLK_d, SDLK_RIGHT, SDLK_a, SDLK_a,
+                                                   SDLK_RIGHT, SDLK_s, SDLK_d, SDLK_UP, SDLK_a, SDLK_s};
+
+TEST(DevScene, RLaysTheStartingPuzzleAgainAndBackspaceTakesThatBack) {
+  SceneDriver s;
+  const std::string start = s.board();
+  s.press_all(jump_two_session);
+  const std::string built = s.board();
+  s.scene.player.tick = 4;
+  s.press(SDLK_r);
+  EXPECT_EQ(s.board(), start);
+  EXPECT_EQ(s.avatar(), (Cell{1, 2}));
+  EXPECT_FALSE(s.scene.player.selected);
+  EXPECT_EQ(s.scene.player.select_dir, PlayerDir::Right);
+  EXPECT_EQ(s.scene.player.tick, 0);
+  EXPECT_EQ(to_text(s.scene.processor.read_board().result), "{}");
+  s.press(SDLK_r);  // already the starting puzzle: nothing to take back later
+  s.press(SDLK_BACKSPACE);
+  EXPECT_EQ(s.board(), built) << "one Backspace takes the whole reset back";
+  s.press(SDLK_BACKSPACE);
+  EXPECT_NE(s.board(), built) << "then the moves before it";
+}
+
+// Backspace pressed in the first frame and held for the given frames in all, then let go.
+void hold_backspace(SceneDriver& s, int frames) {
+  Input held;
+  held.hold(SDLK_BACKSPACE);
+  s.scene.update(SDLK_BACKSPACE, held, s.report);
+  for (int frame = 1; frame < frames; ++frame) s.scene.update(0, held, s.report);
+  s.scene.update(0, Input{}, s.report);
+}
+
+TEST(DevScene, HeldBackspaceGoesOnTakingBackAfterADelay) {
+  // Frames held -> presses taken back: one at the press, then one every interval after the delay.
+  struct Case {
+    int frames;
+    std::size_t taken_back;
+  };
+  for (const Case c : {Case{1, 1}, Case{dev_mode::undo_repeat_delay, 1}, Case{dev_mode::undo_repeat_delay + 1, 2},
+                       Case{dev_mode::undo_repeat_delay + 1 + dev_mode::undo_repeat_interval, 3},
+                       Case{dev_mode::undo_repeat_delay + 1 + 3 * dev_mode::undo_repeat_interval, 5}}) {
+    SceneDriver held, pressed;
+    held.press_all(jump_two_session);
+    pressed.press_all(jump_two_session);
+    hold_backspace(held, c.frames);
+    for (std::size_t undo = 0; undo < c.taken_back; ++undo) pressed.press(SDLK_BACKSPACE);
+    EXPECT_EQ(held.board(), pressed.board()) << c.frames << " frames held";
+    EXPECT_EQ(held.scene.player.selected, pressed.scene.player.selected) << c.frames << " frames held";
+  }
+  // Held for long, it goes all the way back to the starting puzzle and stops there.
+  SceneDriver s;
+  const std::string start = s.board();
+  s.press_all(jump_two_session);
+  hold_backspace(s, dev_mode::undo_repeat_delay + 1 + 30 * dev_mode::undo_repeat_interval);
+  EXPECT_EQ(s.board(), start);
+}
+
+TEST(DevScene, AnotherKeyOrLettingGoStopsTheRepeat) {
+  SceneDriver s;
+  s.press_all(jump_two_session);
+  Input held;
+  held.hold(SDLK_BACKSPACE);
+  s.scene.update(SDLK_BACKSPACE, held, s.report);
+  for (int frame = 1; frame < dev_mode::undo_repeat_delay; ++frame) s.scene.update(0, held, s.report);
+  s.scene.update(SDLK_q, held, s.report);  // Q while Backspace stays down
+  const std::string after_q = s.board();
+  for (int frame = 0; frame < 3 * dev_mode::undo_repeat_delay; ++frame) s.scene.update(0, held, s.report);
+  EXPECT_EQ(s.board(), after_q);
+}
+
 TEST(DevScene, DrawsBadgeBoardAndHintInTheirPlaces) {
   DevScene scene(flat_block_pictures(), flat_avatar_pictures());
   Picture window = picture::blank(1600, 900);

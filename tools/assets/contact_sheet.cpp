@@ -252,8 +252,8 @@ void make_sheet(const fs::path& output, const fs::path& sources) {
   // The starting puzzle after D and the down arrow: the avatar holds the Jump below it.
   std::ostream no_report(nullptr);  // no key here evaluates the board
   dev_mode::DevMode dev(no_report, window_width, window_height);
-  dev.update(SDLK_d);
-  dev.update(SDLK_DOWN);
+  dev.update(SDLK_d, Input{});
+  dev.update(SDLK_DOWN, Input{});
   sheet.add("developer mode: starting puzzle, holding a block",
             half(frame_of([&](SDL_Surface& window) { dev.draw_game(window); })), board);
 

@@ -49,7 +49,10 @@ std::vector<SDL_Keycode> read_presses(const std::filesystem::path& file) {
   try {
     // One line, as hotfix-board --solve writes it.
     const std::string keys = file_reader::read_file(file, presses_file_limit, "a key sequence");
-    return parse_key_list(trimmed(std::string_view(keys).substr(0, keys.find('\n'))));
+    std::vector<SDL_Keycode> presses;
+    for (const KeyPress& press : parse_key_list(trimmed(std::string_view(keys).substr(0, keys.find('\n')))))
+      presses.push_back(press.key);
+    return presses;
   } catch (const BadKeyName& error) {
     throw std::runtime_error(file.string() + ": " + error.what());
   }

@@ -15,7 +15,7 @@
 #include "base/param_map.hpp"
 #include "base/standard_output.hpp"
 #include "board_keys.hpp"
-#include "board_solver.hpp"
+#include "dev_mode/board_planner.hpp"
 #include "dev_mode/board_text.hpp"
 #include "dev_mode/dev_scene.hpp"
 
@@ -26,7 +26,7 @@ constexpr int unreadable_status = 1;
 constexpr int bad_input_status = 2;
 
 constexpr std::string_view help =
-    "usage: hotfix-board [BOARD_FILE] [--keys KEYS] [--solve MAP]\n"
+    "usage: hotfix-board [BOARD_FILE] [--keys KEYS] [--solve MAP | --hint MAP]\n"
     "       hotfix-board --help | --version\n"
     "\n"
     "Lays developer mode's starting puzzle, or the board in BOARD_FILE, and drives it with the\n"
@@ -36,18 +36,25 @@ constexpr std::string_view help =
     "                a trailing \"*\" for a locked cell, \"@\" for the avatar's floor cell (without\n"
     "                one the avatar starts at (1, 2))\n"
     "  --keys KEYS   press the comma-separated KEYS one a frame: W A S D E Up Down Left Right\n"
-    "                Space Backspace Tab Q; then print the board, the avatar's state and the\n"
-    "                board's evaluation report\n"
+    "                Space Backspace Tab R H Q, KEY*N holding it down for N frames (a held\n"
+    "                Backspace goes on undoing); then print the board, the avatar's state and\n"
+    "                the board's evaluation report. R lays the starting puzzle again (or the\n"
+    "                BOARD_FILE's board)\n"
     "  --solve MAP   search the fewest presses (after --keys, if given) that make the board\n"
     "                evaluate to exactly MAP, e.g. \"{'jump': 2}\", and print them in the --keys\n"
     "                form, or \"no sequence found\"\n"
+    "  --hint MAP    developer mode's hint: the next press towards a board that gives the game\n"
+    "                MAP's jump and vel factors, and how many presses the plan takes, e.g.\n"
+    "                \"D 17 presses\"; \"R ...\" when starting over from the starting puzzle is\n"
+    "                shorter, \"Tab 0 presses\" when the board says it already, \"no plan\"\n"
+    "                when none is found within the search's bounds; the whole plan on stderr\n"
     "  --help        print this help\n"
     "  --version     print the version\n"
     "\n"
     "Exit status:\n"
-    "  0  done (--solve: a sequence found)\n"
+    "  0  done (--solve: a sequence found; --hint: a plan)\n"
     "  1  the board file cannot be read; --solve: no sequence found (not a proof that there is\n"
-    "     none, unless it says every board was searched)\n"
+    "     none, unless it says every board was searched); --hint: no plan\n"
     "  2  a bad board file, key name, map or argument\n"
     "  4  what it printed could not be written (a full disk, a closed pipe)\n";
 
@@ -88,6 +95,7 @@ struct Arguments {
   std::optional<std::string> board_file;
   std::optional<std::string> keys;
   std::optional<ParamMap> solve;
+  std::optional<ParamMap> hint;
   bool help = false;
   bool version = false;
 };
@@ -105,12 +113,15 @@ Arguments parse_arguments(int argc, char** argv) {
       // A second list would silently replace the first; put every key in one list.
       if (arguments.keys) throw BadInput{"--keys given twice; put every key in one comma-separated list"};
       arguments.keys = argv[++i];
-    } else if (argument == "--solve") {
-      if (i + 1 >= argc) throw BadInput{"--solve needs a parameter map, e.g. \"{'jump': 2}\""};
-      if (arguments.solve) throw BadInput{"--solve given twice"};
+    } else if (argument == "--solve" || argument == "--hint") {
+      std::optional<ParamMap>& map = argument == "--solve" ? arguments.solve : arguments.hint;
+      const std::string option(argument);
+      if (i + 1 >= argc) throw BadInput{option + " needs a parameter map, e.g. \"{'jump': 2}\""};
+      if (map) throw BadInput{option + " given twice"};
       std::string problem;
-      arguments.solve = parse_param_map(argv[++i], &problem);
-      if (!arguments.solve) throw BadInput{"cannot read the parameter map " + std::string(argv[i]) + ": " + problem};
+      map = parse_param_map(argv[++i], &problem);
+      if (!map) throw BadInput{"cannot read the parameter map " + std::string(argv[i]) + ": " + problem};
+      if (arguments.solve && arguments.hint) throw BadInput{"--solve or --hint, not both"};
     } else if (argument.starts_with("-")) {
       throw BadInput{"unknown option " + std::string(argument) + " (hotfix-board --help shows the usage)"};
     } else if (arguments.board_file) {
@@ -122,22 +133,44 @@ Arguments parse_arguments(int argc, char** argv) {
   return arguments;
 }
 
-int solve(dev_mode::DevScene& scene, const ParamMap& wanted) {
-  const BoardSearchResult result = search_board_keys(scene, wanted, BoardSearchLimits{});
-  if (result.keys) {
-    std::cout << key_list_text(*result.keys) << '\n';
-    std::cerr << "hotfix-board: " << result.keys->size() << " presses, "
-              << (result.fewest ? "the fewest there are" : "found by the guided search; fewer may do") << " ("
-              << result.states << " boards looked at)\n";
+std::string plan_text(const dev_mode::BoardPlanner& planner) {
+  const dev_mode::Plan& plan = *planner.plan();
+  return std::to_string(plan.keys.size()) + " presses, " +
+         (plan.fewest ? "the fewest there are" : "found by the guided search; fewer may do") + " (" +
+         std::to_string(planner.states_seen()) + " boards looked at)";
+}
+
+int solve(const dev_mode::DevScene& scene, const ParamMap& wanted) {
+  dev_mode::BoardPlanner planner(scene, {wanted, true}, false);
+  planner.think();
+  if (planner.plan()) {
+    std::cout << key_list_text(planner.plan()->keys) << '\n';
+    std::cerr << "hotfix-board: " << plan_text(planner) << '\n';
     return 0;
   }
   std::cout << "no sequence found\n";
   std::cerr << "hotfix-board: "
-            << (result.every_board_searched ? "every board the avatar can make was searched"
-                                            : "every sequence of up to " + std::to_string(result.presses_searched) +
-                                                  " presses was tried, then a guided search")
-            << " (" << result.states << " boards looked at)\n";
+            << (planner.every_board_searched() ? "every board the avatar can make was searched"
+                                               : "every sequence of up to " + std::to_string(planner.presses_searched()) +
+                                                     " presses was tried, then a guided search")
+            << " (" << planner.states_seen() << " boards looked at)\n";
   return not_found_status;
+}
+
+// The hint's answer, as the game plans it.
+int hint(const dev_mode::DevScene& scene, const ParamMap& wanted) {
+  dev_mode::BoardPlanner planner(scene, {wanted, false}, true, dev_mode::hint_limits);
+  planner.think();
+  if (!planner.plan()) {
+    std::cout << "no plan\n";
+    std::cerr << "hotfix-board: no plan within " << planner.states_seen() << " boards\n";
+    return not_found_status;
+  }
+  const dev_mode::Plan& plan = *planner.plan();
+  std::cout << (plan.keys.empty() ? "Tab" : key_name(plan.keys.front())) << ' ' << plan.keys.size() << " presses"
+            << (plan.starts_over() ? ", starting over from the starting puzzle" : "") << '\n';
+  std::cerr << "hotfix-board: " << key_list_text(plan.keys) << ": " << plan_text(planner) << '\n';
+  return 0;
 }
 
 int run(int argc, char** argv) {
@@ -150,7 +183,7 @@ int run(int argc, char** argv) {
     std::cout << "hotfix-board " << HOTFIX_VERSION << '\n';
     return 0;
   }
-  std::vector<SDL_Keycode> keys;
+  std::vector<KeyPress> keys;
   try {
     keys = parse_key_list(arguments.keys.value_or(""));
   } catch (const BadKeyName& bad) {
@@ -158,10 +191,13 @@ int run(int argc, char** argv) {
   }
   dev_mode::DevScene scene(dev_mode::Image_storage{}, dev_mode::AvatarImages{});
   if (arguments.board_file) lay_board_file(*arguments.board_file, scene);
+  // R goes back to the board the file laid.
+  if (arguments.board_file) scene.keep_as_starting_puzzle();
   // With no main loop here, a Tab's "switch" goes nowhere.
   std::ostringstream reports;  // E's reports while the keys are pressed
-  for (SDL_Keycode key : keys) scene.update(key, arguments.solve ? reports : std::cout);
+  press_keys(scene, keys, arguments.solve || arguments.hint ? reports : std::cout);
   if (arguments.solve) return solve(scene, *arguments.solve);
+  if (arguments.hint) return hint(scene, *arguments.hint);
 
   const dev_mode::DevPlayer& player = scene.player;
   std::cout << dev_mode::board_text(scene.grid, player) << "avatar " << player.x << ' ' << player.y << " facing "

@@ -37,7 +37,7 @@ TEST(MapNames, StandForTheMapsInTheirOrder) {
 // The last line of the board's evaluation report once keys have been pressed on it.
 std::string map_after(dev_mode::DevScene& scene, const std::string& keys) {
   std::ostringstream report;
-  for (SDL_Keycode key : parse_key_list(keys)) scene.update(key, report);
+  press_keys(scene, parse_key_list(keys), report);
   report.str({});
   scene.processor.eval_grid(report);
   std::string last_line;

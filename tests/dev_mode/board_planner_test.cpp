@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board solver: the presses it finds, pressed through the scene's own update, make the
+// The board planner: the presses it finds, pressed through the scene's own update, make the
 // board say the wanted map.
-#include "board_solver.hpp"
+#include "dev_mode/board_planner.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 namespace {
 
+using dev_mode::BoardPlanner;
 using dev_mode::DevScene;
 
 ParamMap map_with(std::string_view key, int value) {
@@ -32,17 +33,19 @@ std::string said_after(DevScene& scene, const std::vector<SDL_Keycode>& keys) {
   return to_text(scene.processor.eval_grid(reports));
 }
 
-TEST(BoardSolver, FindsTheFewestPressesFromTheStartingPuzzleAndLeavesItAsItWas) {
+TEST(BoardPlanner, FindsTheFewestPressesFromTheStartingPuzzleAndLeavesItAsItWas) {
   DevScene scene({}, {});
   const std::string before = dev_mode::board_text(scene.grid, scene.player);
-  const BoardSearchResult result = search_board_keys(scene, map_with("jump", 0), {});
-  ASSERT_TRUE(result.keys);
-  EXPECT_TRUE(result.fewest);
+  BoardPlanner planner(scene, {map_with("jump", 0), true}, false);
+  ASSERT_TRUE(planner.think());
+  ASSERT_TRUE(planner.plan());
+  EXPECT_TRUE(planner.plan()->fewest);
+  EXPECT_EQ(planner.plan()->keys.size(), 10U);
   EXPECT_EQ(dev_mode::board_text(scene.grid, scene.player), before);
-  EXPECT_EQ(said_after(scene, *result.keys), "{'jump': 0}");
+  EXPECT_EQ(said_after(scene, planner.plan()->keys), "{'jump': 0}");
 }
 
-TEST(BoardSolver, ABoardThatSaysTheMapAlreadyNeedsNoPress) {
+TEST(BoardPlanner, ABoardThatSaysTheMapAlreadyNeedsNoPress) {
   DevScene scene({}, {});
   lay(scene,
       ". No . . . . . . .\n"
@@ -51,12 +54,13 @@ TEST(BoardSolver, ABoardThatSaysTheMapAlreadyNeedsNoPress) {
       ". .  . . . . . . .\n"
       ". .  . . . . . . .\n"
       ". .  . . . . . . .\n");
-  const BoardSearchResult result = search_board_keys(scene, map_with("jump", 2), {});
-  ASSERT_TRUE(result.keys);
-  EXPECT_TRUE(result.keys->empty());
+  BoardPlanner planner(scene, {map_with("jump", 2), true}, false);
+  EXPECT_TRUE(planner.done());
+  ASSERT_TRUE(planner.plan());
+  EXPECT_TRUE(planner.plan()->keys.empty());
 }
 
-TEST(BoardSolver, AWalledInAvatarSearchesEveryBoardAndFindsNothing) {
+TEST(BoardPlanner, AWalledInAvatarSearchesEveryBoardAndFindsNothing) {
   DevScene scene({}, {});
   lay(scene,
       "@  No . . . . . . .\n"
@@ -65,18 +69,19 @@ TEST(BoardSolver, AWalledInAvatarSearchesEveryBoardAndFindsNothing) {
       ".  .  . . . . . . .\n"
       ".  .  . . . . . . .\n"
       ".  .  . . . . . . .\n");
-  const BoardSearchResult result = search_board_keys(scene, map_with("jump", 2), {});
-  EXPECT_FALSE(result.keys);
-  EXPECT_TRUE(result.every_board_searched) << "four boards: the avatar can only turn";
+  BoardPlanner planner(scene, {map_with("jump", 2), true}, false);
+  planner.think();
+  EXPECT_FALSE(planner.plan());
+  EXPECT_TRUE(planner.every_board_searched()) << "four boards: the avatar can only turn";
 }
 
-TEST(BoardSolver, TheGuidedSearchGoesOnWhereBreadthFirstStops) {
+TEST(BoardPlanner, TheGuidedSearchGoesOnWhereBreadthFirstStops) {
   DevScene scene({}, {});
-  const BoardSearchResult result =
-      search_board_keys(scene, map_with("jump", 2), {.breadth_first_states = 1000, .guided_states = 500'000});
-  ASSERT_TRUE(result.keys);
-  EXPECT_FALSE(result.fewest);
-  EXPECT_EQ(said_after(scene, *result.keys), "{'jump': 2}");
+  BoardPlanner planner(scene, {map_with("jump", 2), true}, false, {.proof_states = 1000, .states = 500'000});
+  planner.think();
+  ASSERT_TRUE(planner.plan());
+  EXPECT_FALSE(planner.plan()->fewest);
+  EXPECT_EQ(said_after(scene, planner.plan()->keys), "{'jump': 2}");
 }
 
 }  // namespace

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hint followed press by press, as a player would, reaches every map the campaign needs:
+// from the starting puzzle, from every board the campaign's presses (maps/campaign.board)
+// leave at a level's start, and from boards made by random presses, starting over with R
+// where that is shorter. Midway, the answer planned afresh from that board (what
+// hotfix-board --hint prints) reaches the map too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/param_map.hpp"
+#include "board_keys.hpp"
+#include "dev_mode/board_hint.hpp"
+#include "dev_mode/board_planner.hpp"
+#include "dev_mode/dev_scene.hpp"
+
+namespace {
+
+using dev_mode::DevScene;
+using Clock = std::chrono::steady_clock;
+
+struct CampaignLine {
+  int level = 0;
+  std::string map;
+  std::string keys;
+};
+
+std::vector<CampaignLine> campaign_lines() {
+  std::vector<CampaignLine> lines;
+  std::ifstream file(std::string(HOTFIX_MAP_PROOFS_DIR) + "/campaign.board");
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t map_start = line.find(' ') + 1;
+    const std::size_t keys_start = line.rfind(' ') + 1;
+    lines.push_back({std::stoi(line.substr(0, map_start)), line.substr(map_start, keys_start - map_start - 1),
+                     line.substr(keys_start)});
+  }
+  return lines;
+}
+
+// The presses that make each board the replays start from, named.
+struct StartingBoard {
+  std::string name;
+  std::string keys;
+};
+
+std::vector<StartingBoard> starting_boards() {
+  std::vector<StartingBoard> boards = {{"starting_puzzle", ""}};
+  std::string keys;
+  int level = 0;
+  for (const CampaignLine& line : campaign_lines()) {
+    if (line.level != level && !keys.empty()) boards.push_back({"level" + std::to_string(line.level) + "_start", keys});
+    level = line.level;
+    keys += (keys.empty() ? "" : ",") + line.keys;
+  }
+  // Boards a player might make pressing at random (the same ones in every run).
+  constexpr std::array<const char*, 9> moves = {"W", "A", "S", "D", "Up", "Down", "Left", "Right", "Space"};
+  for (unsigned seed : {1U, 2U, 3U}) {
+    std::mt19937 random(seed);
+    std::string presses;
+    for (int press = 0; press < 200; ++press) presses += (presses.empty() ? "" : ",") + std::string(moves[random() % moves.size()]);
+    boards.push_back({"random" + std::to_string(seed), presses});
+  }
+  return boards;
+}
+
+// Every map the campaign puts in force, {} included, once each.
+std::vector<std::string> campaign_maps() {
+  std::vector<std::string> maps;
+  for (const CampaignLine& line : campaign_lines())
+    if (std::ranges::find(maps, line.map) == maps.end()) maps.push_back(line.map);
+  return maps;
+}
+
+struct ReplayCase {
+  StartingBoard board;
+  std::string map;
+  friend void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.board.name << " to " << c.map; }
+};
+
+std::vector<ReplayCase> replay_cases() {
+  std::vector<ReplayCase> cases;
+  for (const StartingBoard& board : starting_boards())
+    for (const std::string& map : campaign_maps()) cases.push_back({board, map});
+  return cases;
+}
+
+bool factors_are(const DevScene& scene, const ParamMap& map) {
+  return dev_mode::PlanGoal{map, false}.met_by(scene.processor.read_board().result);
+}
+
+class HintReplay : public testing::TestWithParam<ReplayCase> {};
+
+TEST_P(HintReplay, FollowedPressByPressReachesTheMap) {
+  const ReplayCase& c = GetParam();
+  const std::optional<ParamMap> wanted = parse_param_map(c.map);
+  ASSERT_TRUE(wanted);
+  DevScene scene({}, {});
+  std::ostringstream report;
+  press_keys(scene, parse_key_list(c.board.keys), report);
+  // Aimed at the map from rules in force that differ from it (no level asks for jump 5).
+  ParamMap other;
+  other.set("jump", 5);
+  dev_mode::BoardHint hint;
+  hint.set_goal({*wanted}, other);
+  hint.update(SDLK_h, scene, Clock::time_point::max());
+  if (factors_are(scene, *wanted)) {
+    EXPECT_TRUE(hint.line().starts_with("TAB puts ")) << hint.line();
+    return;
+  }
+  const std::vector<SDL_Keycode> plan = hint.presses_left();
+  ASSERT_FALSE(plan.empty()) << "no plan: " << hint.line();
+  for (std::size_t press = 0; press < plan.size(); ++press) {
+    ASSERT_EQ(hint.presses_left().size(), plan.size() - press) << hint.line();
+    const SDL_Keycode key = hint.presses_left().front();
+    if (press == plan.size() / 2) {
+      // Planned afresh from this board, as the tool answers.
+      DevScene fresh({}, {});
+      fresh.restore(scene.board_state());
+      dev_mode::BoardPlanner planner(fresh, {*wanted, false}, true, dev_mode::hint_limits);
+      planner.think();
+      ASSERT_TRUE(planner.plan()) << "no plan from the board midway";
+      for (SDL_Keycode fresh_key : planner.plan()->keys) fresh.update(fresh_key, report);
+      EXPECT_TRUE(factors_are(fresh, *wanted)) << "the fresh plan from midway";
+    }
+    scene.update(key, report);
+    hint.update(key, scene, Clock::time_point::max());
+  }
+  EXPECT_TRUE(factors_are(scene, *wanted));
+  EXPECT_TRUE(hint.line().starts_with("TAB puts ")) << hint.line();
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, HintReplay, testing::ValuesIn(replay_cases()),
+                         [](const testing::TestParamInfo<ReplayCase>& info) {
+                           std::string name = info.param.board.name + "_to_";
+                           for (char letter : info.param.map)
+                             if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
+                             else if (letter == '-') name += 'm';
+                           return name == info.param.board.name + "_to_" ? name + "default" : name;
+                         });
+
+}  // namespace
