@@ -527,7 +527,9 @@ def play(build, workdir):
                         f"level {wall}: TAB does not open developer mode")
         expect(hint_marks(game.shot()) == 0, f"level {wall}: a hint is drawn before H")
         game.key("h")
-        game.wait_until(lambda shot: hint_marks(shot) > 1000, 10, f"level {wall}: H draws no hint on the board")
+        # The game searches 1.5 ms a frame; under the sanitizers the plan takes about a second
+        # of CPU, so "thinking..." can last 15 s or more on a busy machine before the hint shows.
+        game.wait_until(lambda shot: hint_marks(shot) > 1000, 90, f"level {wall}: H draws no hint on the board")
         passed(f"at level {wall}, which needs Jump = 2, H draws the next press on the board")
         for key in hint_keys:
             session.press(XDOTOOL_KEY[key], hold=0.05, gap=0.25)
