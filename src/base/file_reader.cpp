@@ -113,6 +113,12 @@ std::string read_file(const std::filesystem::path& path, std::size_t limit, std:
   return text;
 }
 
+std::string_view trimmed(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(line_white_space);
+  if (first == std::string_view::npos) return {};
+  return line.substr(first, line.find_last_not_of(line_white_space) - first + 1);
+}
+
 std::vector<std::string_view> text_lines(std::string_view text) {
   std::vector<std::string_view> lines;
   std::size_t start = 0;

@@ -40,6 +40,12 @@ std::string_view without_byte_order_mark(std::string_view text);
 // a last line end.
 std::vector<std::string_view> text_lines(std::string_view text);
 
+// The blanks a line of a text file may carry around its words.
+constexpr std::string_view line_white_space = " \t\v\f\r";
+
+// A line without the blanks before and after its words.
+std::string_view trimmed(std::string_view line);
+
 // The number (from 1) of the first line holding a NUL byte, 0 when none does: a text file
 // holds none, and a message quoting the line would be cut at it.
 int line_with_nul_byte(std::string_view text);

@@ -13,14 +13,6 @@
 namespace platformer {
 namespace {
 
-constexpr std::string_view white_space = " \t\v\f";
-
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(white_space);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(white_space) - first + 1);
-}
-
 // Characters, not bytes: a "·" or an "…" is one.
 std::size_t characters(std::string_view text) {
   std::size_t count = 0;
@@ -47,11 +39,11 @@ LevelTeaching read_teaching_text(std::string_view text) {
   const std::vector<std::string_view> lines = file_reader::text_lines(file_reader::without_byte_order_mark(text));
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const int line = static_cast<int>(index) + 1;
-    const std::string_view entry = trimmed(lines[index]);
+    const std::string_view entry = file_reader::trimmed(lines[index]);
     if (entry.empty() || entry.front() == '#') continue;
-    const std::size_t kind_end = std::min(entry.find_first_of(white_space), entry.size());
+    const std::size_t kind_end = std::min(entry.find_first_of(file_reader::line_white_space), entry.size());
     const std::string_view kind = entry.substr(0, kind_end);
-    const std::string_view rest = trimmed(entry.substr(kind_end));
+    const std::string_view rest = file_reader::trimmed(entry.substr(kind_end));
     if (kind == "title") {
       if (titled) throw LevelFileError(line, 0, "a second title; a level has one");
       teaching.title = words_of(kind, rest, line);

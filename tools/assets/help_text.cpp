@@ -13,20 +13,12 @@ namespace {
 constexpr std::size_t pages_file_limit = 64 * 1024;
 constexpr std::size_t presses_file_limit = 64 * 1024;
 constexpr std::size_t most_caption_lines = 2;
-constexpr std::string_view white_space = " \t\r";
-
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(white_space);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(white_space) - first + 1);
-}
-
 // The parts of `words` between the bars, each trimmed.
 std::vector<std::string> bar_parts(std::string_view words) {
   std::vector<std::string> parts;
   for (;;) {
     const auto bar = words.find('|');
-    parts.emplace_back(trimmed(words.substr(0, bar)));
+    parts.emplace_back(file_reader::trimmed(words.substr(0, bar)));
     if (bar == std::string_view::npos) return parts;
     words.remove_prefix(bar + 1);
   }
@@ -40,9 +32,9 @@ struct Entry {
 };
 
 Entry entry_of(std::string_view line, std::string where) {
-  const auto end = line.find_first_of(white_space);
+  const auto end = line.find_first_of(file_reader::line_white_space);
   if (end == std::string_view::npos) return {line, {}, std::move(where)};
-  return {line.substr(0, end), trimmed(line.substr(end)), std::move(where)};
+  return {line.substr(0, end), file_reader::trimmed(line.substr(end)), std::move(where)};
 }
 
 std::vector<SDL_Keycode> read_presses(const std::filesystem::path& file) {
@@ -50,7 +42,7 @@ std::vector<SDL_Keycode> read_presses(const std::filesystem::path& file) {
     // One line, as hotfix-board --solve writes it.
     const std::string keys = file_reader::read_file(file, presses_file_limit, "a key sequence");
     std::vector<SDL_Keycode> presses;
-    for (const KeyPress& press : parse_key_list(trimmed(std::string_view(keys).substr(0, keys.find('\n')))))
+    for (const KeyPress& press : parse_key_list(file_reader::trimmed(std::string_view(keys).substr(0, keys.find('\n')))))
       presses.push_back(press.key);
     return presses;
   } catch (const BadKeyName& error) {
@@ -127,7 +119,7 @@ HelpText parse_help_pages(const std::filesystem::path& path) {
   std::string_view rest = text;
   for (int number = 1; !rest.empty(); ++number) {
     const auto end = rest.find('\n');
-    const std::string_view content = trimmed(rest.substr(0, end));
+    const std::string_view content = file_reader::trimmed(rest.substr(0, end));
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     if (content.empty() || content.front() == '#') continue;
     const std::string where = path.string() + ":" + std::to_string(number);

@@ -15,14 +15,6 @@ using platformer::saturating_add;
 
 namespace {
 
-constexpr std::string_view white_space = " \t\v\f\r";
-
-std::string_view trimmed(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(white_space);
-  if (first == std::string_view::npos) return {};
-  return line.substr(first, line.find_last_not_of(white_space) - first + 1);
-}
-
 std::invalid_argument entry_error(int line_number, std::string_view entry, const std::string& why) {
   return std::invalid_argument("line " + std::to_string(line_number) + ": " + why + " in \"" + excerpt(entry) + "\"");
 }
@@ -30,7 +22,7 @@ std::invalid_argument entry_error(int line_number, std::string_view entry, const
 KeyRun parse_keys(std::string_view entry, int line_number) {
   KeyRun run;
   const std::size_t star = entry.find('*');
-  const std::string_view keys = trimmed(entry.substr(0, star));
+  const std::string_view keys = file_reader::trimmed(entry.substr(0, star));
   if (keys.empty()) throw entry_error(line_number, entry, "no keys (use - for none)");
   if (keys != "-") {
     for (char key : keys) {
@@ -41,7 +33,7 @@ KeyRun parse_keys(std::string_view entry, int line_number) {
     }
   }
   if (star == std::string_view::npos) return run;
-  const std::string_view count = trimmed(entry.substr(star + 1));
+  const std::string_view count = file_reader::trimmed(entry.substr(star + 1));
   const char* end = count.data() + count.size();
   const auto [stop, error] = std::from_chars(count.data(), end, run.frames);
   if (count.empty() || error != std::errc{} || stop != end || run.frames < 1)
@@ -59,7 +51,7 @@ InputScript InputScript::parse(std::string_view text) {
   int line_number = 0;
   for (std::string_view line : file_reader::text_lines(text)) {
     ++line_number;
-    const std::string_view entry = trimmed(line);
+    const std::string_view entry = file_reader::trimmed(line);
     if (entry.empty() || entry.front() == '#') continue;
     if (entry.front() == '=') {
       std::string problem;
