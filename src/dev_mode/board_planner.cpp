@@ -677,7 +677,8 @@ class BoardPlanner::Search {
     open_.shrink_to_fit();
   }
 
-  bool out_of_time() const { return Clock::now() >= until_; }
+  // Without a time set (hotfix-board), the clock is never read.
+  bool out_of_time() const { return until_ != Clock::time_point::max() && Clock::now() >= until_; }
 
   // Presses every key from first_key on the state at, handing each new state (in child_, laid
   // on the board) to on_child with its key and whether a block moved; on_child returns true to

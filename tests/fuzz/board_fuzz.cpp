@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const dev_mode::BoardTextError&) {
       return 0;
     }
+    scene.keep_as_starting_puzzle();  // R lays this board again, as in hotfix-board
   }
   const auto kinds_before = kinds_on(scene.grid);
   std::ostringstream reports;

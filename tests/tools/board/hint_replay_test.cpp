@@ -22,6 +22,7 @@
 #include "dev_mode/board_hint.hpp"
 #include "dev_mode/board_planner.hpp"
 #include "dev_mode/dev_scene.hpp"
+#include "dev_mode/rules_panel.hpp"
 
 namespace {
 
@@ -164,6 +165,21 @@ TEST_P(HintReplay, TheGamesHintFollowedReachesTheMap) {
   }
   EXPECT_TRUE(factors_are(scene, *wanted));
   EXPECT_TRUE(hint.line().starts_with("TAB puts ")) << hint.line();
+}
+
+// The board the window test ends on, after the presses of the hint's plan for Jump = 2 from the
+// starting puzzle: its rules panel says JUMP = 2 on a line of its own, and the game runs with it.
+TEST(HintPlan, ForJumpTwoLeavesAPanelThatSaysJumpTwo) {
+  DevScene scene({}, {});
+  const ParamMap jump_two = *parse_param_map("{'jump': 2}");
+  const std::unique_ptr<dev_mode::BoardPlanner> planner = dev_mode::BoardPlanner::for_hint(scene, jump_two);
+  planner->think();
+  ASSERT_TRUE(planner->plan());
+  std::ostringstream report;
+  for (SDL_Keycode key : planner->plan()->keys) scene.update(key, report);
+  const dev_mode::RulesPanel panel = dev_mode::rules_panel(scene.grid, scene.processor.read_board());
+  EXPECT_NE(std::ranges::find(panel.statements, "JUMP = 2"), panel.statements.end()) << testing::PrintToString(panel.statements);
+  EXPECT_EQ(panel.factors, "jump 2 \u00b7 vel 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, HintReplay, testing::ValuesIn(replay_cases()),
