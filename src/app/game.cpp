@@ -67,8 +67,9 @@ int run_game(std::ostream& report, const GameHooks& hooks, int first_level) {
   FrameClock clock;
   while (loop.run) {
     if (hooks.before_frame) hooks.before_frame(loop);
-    loop.update_and_draw(display.frame());
-    display.present();
+    const bool holds_last_frame = display.holds_last_frame();
+    const bool drawn = loop.update_and_draw(display.frame(), holds_last_frame);
+    display.present(drawn);
     if (hooks.after_present) hooks.after_present(loop, display);
     // What start-up left to decode (the help pages), a slice of each frame on the one thread.
     scenes.help.make_pages(FrameClock::Clock::now() + deferred_loading_slice);

@@ -2,6 +2,7 @@
 #include "app/main_loop.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/actions.hpp"
 #include "base/audio.hpp"
@@ -13,37 +14,56 @@
 MainLoop::MainLoop(Scenes& run_scenes, int window_width, int window_height)
     : scenes(run_scenes), width(window_width), height(window_height) {}
 
-void MainLoop::update_and_draw(SDL_Surface& window) {
+bool MainLoop::update_and_draw(SDL_Surface& window, bool holds_last_frame) {
   notice.tick();
   const Scene current = scene;
+  const bool scene_changed = update_scene(current);
+  std::optional<std::string> notice_shown;
+  if (notice.showing()) notice_shown = notice.text();
+  const bool same_frame = holds_last_frame && current == drawn_scene_ && !scene_changed && notice_shown == drawn_notice_;
+  if (!same_frame) {
+    draw_scene(current, window);
+    notice.draw(window);
+    drawn_scene_ = current;
+    drawn_notice_ = std::move(notice_shown);
+  }
+  key = 0;
+  return !same_frame;
+}
+
+bool MainLoop::update_scene(Scene current) {
   switch (current) {
     case Scene::MAIN_MENU:
       act_on(current, scenes.menu.update(input));
-      scenes.menu.draw(window);
-      break;
+      return scenes.menu.frame_changed();
     case Scene::HELPER:
       act_on(current, scenes.help.update(input, width));
-      scenes.help.draw(window);
-      break;
+      return scenes.help.frame_changed();
     case Scene::GAME:
       act_on(current, scenes.game.update(key, width, param, input));
-      scenes.game.draw(window);
-      break;
+      return true;  // the level lives on every frame
     case Scene::DEV:
       act_on(current, scenes.dev.update(key, input));
-      scenes.dev.draw_game(window);
-      break;
+      return scenes.dev.frame_changed();
     case Scene::BSOD:
       act_on(current, bsod::update(scenes.crash, key));
-      scenes.crash.draw(window);
-      break;
+      return false;  // one picture, all the time it shows
     case Scene::ENDING:
       act_on(current, ending::update(scenes.closing, key));
-      scenes.closing.draw(window);
-      break;
+      return false;
   }
-  notice.draw(window);
-  key = 0;
+  return true;
+}
+
+void MainLoop::draw_scene(Scene current, SDL_Surface& window) const {
+  switch (current) {
+    case Scene::MAIN_MENU: scenes.menu.draw(window); break;
+    case Scene::HELPER: scenes.help.draw(window); break;
+    case Scene::GAME: scenes.game.draw(window); break;
+    case Scene::DEV: scenes.dev.draw_game(window); break;
+    case Scene::BSOD: scenes.crash.draw(window); break;
+    case Scene::ENDING: scenes.closing.draw(window); break;
+  }
 }
 
 void MainLoop::act_on(Scene from, SceneEvent event) {

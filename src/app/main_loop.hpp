@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/scenes.hpp"
@@ -21,8 +23,10 @@ class MainLoop {
   MainLoop(Scenes& scenes, int width, int height);
 
   // The current scene's update, the loop's answer to its event, then that scene's draw;
-  // finally the key code is cleared.
-  void update_and_draw(SDL_Surface& window);
+  // finally the key code is cleared. When the window holds the last frame drawn
+  // (holds_last_frame) and this one would look the same (the same scene, unchanged by its
+  // update, the same notice), nothing is drawn. Returns whether the frame was drawn.
+  bool update_and_draw(SDL_Surface& window, bool holds_last_frame = false);
 
   // Quit ends the loop after this frame; ESC goes back to the menu from any other scene;
   // F11 toggles full screen; M mutes or unmutes the sound, said briefly on screen; every
@@ -48,6 +52,13 @@ class MainLoop {
 
  private:
   PadState previous_pad;
+  // What the last frame drawn showed: its scene (none before the first) and the notice's words
+  // (none while hidden).
+  std::optional<Scene> drawn_scene_;
+  std::optional<std::string> drawn_notice_;
+  // The scene's update and whether it changed what the scene shows; the scene's draw.
+  bool update_scene(Scene current);
+  void draw_scene(Scene current, SDL_Surface& window) const;
   // The level loaded last has not been entered yet: the next Start enters it, with its card.
   bool level_waits_for_play = true;
   void act_on(Scene from, SceneEvent event);

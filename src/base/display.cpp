@@ -170,12 +170,19 @@ std::string Display::presenter() const {
 
 void Display::set_icon(const SDL_Surface& icon) { SDL_SetWindowIcon(window_, const_cast<SDL_Surface*>(&icon)); }
 
-void Display::present() {
+bool Display::holds_last_frame() {
+  frame();  // finds out whether the window surface was made anew
+  return !window_changed_;
+}
+
+void Display::present(bool drawn) {
   if (renderer_ == nullptr) {
-    present_to_window_surface();
+    present_to_window_surface(drawn);
+    window_changed_ = window_changed_ && !drawn;
     return;
   }
-  SDL_UpdateTexture(texture_, nullptr, own_frame().pixels, own_frame().pitch);
+  if (drawn || window_changed_) SDL_UpdateTexture(texture_, nullptr, own_frame().pixels, own_frame().pitch);
+  window_changed_ = false;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -200,6 +207,7 @@ bool takes_frame_as_is(const SDL_Surface& screen) {
 SDL_Surface& Display::frame() {
   SDL_Surface* screen = renderer_ == nullptr ? SDL_GetWindowSurface(window_) : nullptr;
   if (screen == nullptr || !takes_frame_as_is(*screen)) {
+    if (frame_in_window_) window_changed_ = true;  // from the window's own pixels to the frame of its own
     frame_in_window_.reset();
     window_surface_drawn_into_ = nullptr;
     return own_frame();
@@ -209,21 +217,25 @@ SDL_Surface& Display::frame() {
         SDL_CreateRGBSurfaceWithFormatFrom(screen->pixels, width, height, 32, screen->pitch, picture::pixel_format));
     if (!frame_in_window_) throw FatalError(std::string("cannot draw into the window: ") + SDL_GetError());
     window_surface_drawn_into_ = screen;
+    window_changed_ = true;
   }
   return *frame_in_window_;
 }
 
 SDL_Surface& Display::own_frame() {
   if (!frame_) {
+    window_changed_ = true;
     frame_ = picture::blank(width, height);
     picture::fill(*frame_, Colour{0, 0, 0});
   }
   return *frame_;
 }
 
-void Display::present_to_window_surface() {
+void Display::present_to_window_surface(bool drawn) {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (screen == nullptr) throw FatalError(std::string("cannot draw into the window: ") + SDL_GetError());
+  // The window shows the last frame still: nothing to send.
+  if (!drawn && !window_changed_ && (frame_in_window_ || screen == screen_stretched_onto_)) return;
   if (frame_in_window_) {
     // The scenes drew straight into the window. Should its surface have been made anew since
     // (the window resized), the frame went with the old one and is simply not shown.
@@ -243,12 +255,14 @@ void Display::present_to_window_surface() {
     SDL_SetSurfaceBlendMode(frame_as_screen_.get(), SDL_BLENDMODE_NONE);
   }
   show_stretched(*screen, *frame_as_screen_);
+  screen_stretched_onto_ = screen;
   // A frame that does not reach the screen (the window being resized) is simply not shown.
   SDL_UpdateWindowSurface(window_);
 }
 
 void Display::toggle_fullscreen() {
   fullscreen_ = !fullscreen_;
+  window_changed_ = true;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   // Leaving full screen does not give the window its size back on every platform.
   if (!fullscreen_) SDL_SetWindowSize(window_, windowed_size_.width, windowed_size_.height);
@@ -264,6 +278,9 @@ std::vector<InputEvent> Display::take_events() {
       events.push_back({InputEvent::Kind::Quit, 0, false});
     } else if (event.type == SDL_KEYDOWN) {
       events.push_back({InputEvent::Kind::KeyDown, event.key.keysym.sym, event.key.repeat != 0});
+    } else if (event.type == SDL_WINDOWEVENT) {
+      // Shown, uncovered, resized, moved, ...: the window system may have lost what it showed.
+      window_changed_ = true;
     } else if (event.type == SDL_MOUSEBUTTONDOWN) {
       if (event.button.button == SDL_BUTTON_LEFT) left_button_pressed_ = true;
     } else {

@@ -66,7 +66,15 @@ class Display {
   SDL_Surface& frame();
   void set_icon(const SDL_Surface& icon);
 
-  void present();
+  // Whether frame() holds the last frame drawn and shown, as it was, so that a frame that
+  // would look the same need not be drawn or shown again. Never the first time, nor after the
+  // window changed in any way (resized, full screen toggled, covered and uncovered): what the
+  // window shows may be gone, and the frame may be another picture.
+  bool holds_last_frame();
+  // Shows the frame drawn into frame(). When it was not drawn (holds_last_frame() said the
+  // last one still stands), only a renderer, which draws the screen anew every time, shows it
+  // again; a window surface keeps showing its pixels.
+  void present(bool drawn = true);
   void toggle_fullscreen();
   bool fullscreen() const { return fullscreen_; }
   SDL_Window* window() { return window_; }
@@ -86,7 +94,7 @@ class Display {
  private:
   void open_renderer(Uint32 flags);
   void close_renderer();
-  void present_to_window_surface();
+  void present_to_window_surface(bool drawn);
   // The frame of its own, made the first time the window's surface cannot be the frame: a
   // window that shows the frame as it is never needs one.
   SDL_Surface& own_frame();
@@ -104,6 +112,11 @@ class Display {
   // when the surface's format is first met.
   Picture frame_as_screen_;
   bool fullscreen_ = false;
+  // Set whenever what frame() gives or what the window shows may no longer be the last frame
+  // shown; cleared once a drawn frame is shown.
+  bool window_changed_ = true;
+  // The window surface the own frame was last stretched onto.
+  const SDL_Surface* screen_stretched_onto_ = nullptr;
   Gamepads gamepads_;
   // Pressed among the events since the last snapshot.
   bool left_button_pressed_ = false;

@@ -28,6 +28,7 @@ struct HintStep {
   std::vector<Cell> walk;         // the avatar's way while the plan only walks, from the next cell
   std::optional<Cell> block;      // the block the press takes, lets go of or moves
   std::optional<Cell> block_to;   // where it moves
+  friend bool operator==(const HintStep&, const HintStep&) = default;
 };
 
 class BoardHint {

@@ -109,7 +109,12 @@ void DevMode::refresh_panel() {
   if (panel_lines_.empty() || panel != panel_ || hint_line != hint_line_) render_panel(panel, hint_line);
 }
 
+DevMode::Look DevMode::look() const {
+  return Look{scene_.board_state(), scene_.player.direction, panel_, hint_line_, hint_.step()};
+}
+
 SceneEvent DevMode::update(SDL_Keycode key, const Input& input) {
+  const Look before = look();
   const SceneEvent event = scene_.update(key, input, report);
   hint_.update(key, scene_, std::chrono::steady_clock::now() + hint_slice);
   if (const std::optional<HintStep> step = hint_.step(); step && step->key != hint_key_) {
@@ -117,6 +122,7 @@ SceneEvent DevMode::update(SDL_Keycode key, const Input& input) {
     hint_key_label_ = fonts::render_text(*panel_font_, key_label(step->key), hint_key_colour);
   }
   refresh_panel();
+  frame_changed_ = look() != before;
   return event;
 }
 

@@ -4,7 +4,9 @@
 // badge, the hint and the rules panel beside the board.
 #include <SDL.h>
 
+#include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "base/fonts.hpp"
@@ -31,6 +33,9 @@ class DevMode {
   // plans for a slice of the frame.
   SceneEvent update(SDL_Keycode key, const Input& input);
   void draw_game(SDL_Surface& window) const;
+  // Whether the last update changed what draw_game shows (the board, the avatar, the panel or
+  // the hint's marks).
+  bool frame_changed() const { return frame_changed_; }
 
   // The board's evaluator; the main loop takes the game's parameter map from it on TAB.
   GridProcessor& processor() { return scene_.processor; }
@@ -46,6 +51,17 @@ class DevMode {
   std::ostream& report;
 
  private:
+  // Everything draw_game reads that an update may change.
+  struct Look {
+    DevScene::BoardState board;
+    PlayerDir facing;
+    RulesPanel panel;
+    std::string hint_line;
+    std::optional<HintStep> hint_step;
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+  Look look() const;
+
   void render_panel(const RulesPanel& panel, const std::string& hint_line);
   void refresh_panel();
   void draw_hint(SDL_Surface& window, const HintStep& step) const;
@@ -62,6 +78,7 @@ class DevMode {
   BoardHint hint_;
   SDL_Keycode hint_key_ = 0;  // the key its label shows
   Picture hint_key_label_;
+  bool frame_changed_ = true;
 };
 
 }  // namespace dev_mode

@@ -84,7 +84,15 @@ void Slideshow::make_page_now(int index) {
   pending_pages[i].reset();
 }
 
+Slideshow::Look Slideshow::look() const {
+  const Slide& incoming = slides[slide_index];
+  const Slide& outgoing = slides[last_slide_index];
+  return Look{slide_index,          last_slide_index, incoming.x,       outgoing.x, incoming.image.get(),
+              outgoing.image.get(), exit_button.scale, shown_slide_position};
+}
+
 SceneEvent Slideshow::update(const Input& input, int window_width) {
+  const Look before = look();
   cursor::set(exit_button.cursor_collision(input) ? CursorShape::Hand : CursorShape::Arrow);
 
   // A change starts only while the current slide rests; the right arrow wins when both apply.
@@ -120,7 +128,9 @@ SceneEvent Slideshow::update(const Input& input, int window_width) {
     slide_position_text = fonts::render_text(font, position, WHITE);
     shown_slide_position = position;
   }
-  return exit_button.update(input) ? SceneEvent::Exit : SceneEvent::None;
+  const bool leaving = exit_button.update(input);
+  frame_changed_ = look() != before;
+  return leaving ? SceneEvent::Exit : SceneEvent::None;
 }
 
 namespace {

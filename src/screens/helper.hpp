@@ -88,7 +88,22 @@ struct Slideshow {
   // "2/4": the current slide's number and the number of slides.
   std::string slide_position() const;
 
+  // Whether the last update changed what draw shows (a slide moved, the X grew or shrank).
+  bool frame_changed() const { return frame_changed_; }
+
  private:
+  // Everything draw reads that an update may change.
+  struct Look {
+    int slide_index, last_slide_index, incoming_x, outgoing_x;
+    const SDL_Surface* incoming;
+    const SDL_Surface* outgoing;
+    double exit_scale;
+    std::string position;  // what the counter says
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+  Look look() const;
+  bool frame_changed_ = true;
+
   // The slide's picture, decoded now if it is still pending.
   void make_page_now(int index);
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/main_menu.hpp"
 
+#include <array>
 #include <string_view>
 
 #include "base/asset_names.hpp"
@@ -56,11 +57,15 @@ SceneEvent Menu::update(const Input& input) {
   const bool on_a_button =
       start_button.cursor_collision(input) || help_button.cursor_collision(input) || quit_button.cursor_collision(input);
   cursor::set(on_a_button ? CursorShape::Hand : CursorShape::Arrow);
+  const auto scales = [this] { return std::array{start_button.scale, help_button.scale, quit_button.scale}; };
+  const auto scales_before = scales();
   // The first pressed button ends the frame; the buttons after it keep their scale.
-  if (start_button.update(input)) return SceneEvent::Play;
-  if (help_button.update(input)) return SceneEvent::Help;
-  if (quit_button.update(input)) return SceneEvent::Quit;
-  return SceneEvent::None;
+  SceneEvent event = SceneEvent::None;
+  if (start_button.update(input)) event = SceneEvent::Play;
+  else if (help_button.update(input)) event = SceneEvent::Help;
+  else if (quit_button.update(input)) event = SceneEvent::Quit;
+  frame_changed_ = scales() != scales_before;
+  return event;
 }
 
 void Menu::draw(SDL_Surface& window) const {

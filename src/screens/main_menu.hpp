@@ -34,6 +34,11 @@ struct Menu {
   Menu(const Pictures& pictures, int width, int height);
   SceneEvent update(const Input& input);
   void draw(SDL_Surface& window) const;
+  // Whether the last update changed what draw shows (a button grew or shrank).
+  bool frame_changed() const { return frame_changed_; }
+
+ private:
+  bool frame_changed_ = true;
 };
 
 }  // namespace main_menu

@@ -16,6 +16,7 @@
 #include "base/cursor.hpp"
 #include "base/music.hpp"
 #include "base/param_map.hpp"
+#include "dev_mode/dev_scene.hpp"
 #include "platformer/platformer.hpp"
 #include "screens/bsod.hpp"
 #include "screens/ending.hpp"
@@ -446,6 +447,73 @@ TEST_F(MainLoopTest, TheClosingScreenLeavesByItselfAfterTenSeconds) {
   }
   frame_step();
   EXPECT_EQ(loop.scene, Scene::MAIN_MENU);
+}
+
+// With the window holding the last frame drawn, a frame that would look as that one did is
+// not drawn again; a marker painted into the frame shows whether it was.
+class FrameSkipTest : public MainLoopTest {
+ protected:
+  static constexpr Colour marker{1, 2, 3};
+
+  // One frame with the window holding the last frame: whether it was drawn.
+  bool drawn() {
+    picture::fill(*frame, SDL_Rect{0, 0, 1600, 900}, marker);
+    const bool was_drawn = loop.update_and_draw(*frame, true);
+    const SDL_Color corner = picture::pixel_at(*frame, 0, 899);
+    EXPECT_EQ(was_drawn, corner.r != marker.r || corner.g != marker.g || corner.b != marker.b)
+        << "what update_and_draw says and what it did";
+    return was_drawn;
+  }
+  // How many of the next frames are drawn.
+  int drawn_of(int frames) {
+    int count = 0;
+    for (int i = 0; i < frames; ++i) count += drawn() ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(FrameSkipTest, AFrameThatWouldLookTheSameIsNotDrawnAgain) {
+  loop.input.mouse_x = 100;  // on no button
+  loop.input.mouse_y = 100;
+  EXPECT_TRUE(drawn()) << "the first frame";
+  EXPECT_EQ(drawn_of(5), 0) << "the menu at rest";
+  loop.input.mouse_x = 800;  // on Start, which grows 0.02 a frame up to 1.2
+  loop.input.mouse_y = 530;
+  EXPECT_EQ(drawn_of(20), 10) << "Start growing";
+
+  loop.scene = Scene::HELPER;
+  loop.input = Input{};
+  EXPECT_TRUE(drawn()) << "a scene entered";
+  EXPECT_EQ(drawn_of(5), 0) << "a help page at rest";
+  loop.input.hold(SDLK_RIGHT);
+  EXPECT_TRUE(drawn());
+  loop.input = Input{};
+  EXPECT_EQ(drawn_of(60), 1600 / 40 - 1) << "the rest of the slide, 40 pixels a frame";
+
+  loop.scene = Scene::DEV;
+  EXPECT_TRUE(drawn());
+  EXPECT_EQ(drawn_of(5), 0) << "the board with no key";
+  press(SDLK_d);
+  EXPECT_TRUE(drawn()) << "the avatar steps";
+  EXPECT_EQ(drawn_of(dev_mode::idle_frames + 5), 1) << "the avatar turns idle once";
+
+  loop.scene = Scene::BSOD;
+  scenes.crash.ticker = 0;
+  EXPECT_TRUE(drawn());
+  EXPECT_EQ(drawn_of(5), 0) << "the crash screen";
+  press(SDLK_m);
+  loop.key = 0;  // said, but no key for the crash screen to end on
+  EXPECT_TRUE(drawn()) << "the notice appears";
+  EXPECT_EQ(drawn_of(Notice::shown_frames + 5), 1) << "the notice goes";
+  audio::set_muted(false);
+
+  loop.scene = Scene::GAME;
+  EXPECT_EQ(drawn_of(5), 5) << "the level moves on every frame";
+}
+
+TEST_F(FrameSkipTest, AWindowThatLostItsFrameIsAlwaysDrawn) {
+  loop.scene = Scene::BSOD;
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(loop.update_and_draw(*frame, false));
 }
 
 // The whole road of a rule change: from the starting puzzle the avatar builds "Jump = 2",

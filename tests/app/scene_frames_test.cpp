@@ -130,7 +130,7 @@ class SceneFrames {
 
   // One frame; a named one is fingerprinted, and so is each stretched copy of it.
   void step(const std::string& name = {}, const Screens& screens = {}) {
-    loop_->update_and_draw(*frame_);
+    loop_->update_and_draw(*frame_, true);  // a frame that would look the same is not drawn again
     if (name.empty()) return;
     prints_[name] = fingerprint(*frame_);
     for (const ScreenSize& size : screens) {

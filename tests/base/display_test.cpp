@@ -157,6 +157,38 @@ TEST(Display, AWindowTheFramesSizeIsDrawnIntoStraight) {
   expect_colour(screen_pixel(display.window(), Display::width / 4, 200), 0, 0, 255);
 }
 
+// Frames drawn and shown, the events taken after each, until the frame is said to hold the
+// last one shown (the window's own events at its opening come first); whether it came to.
+bool settled(Display& display) {
+  for (int frame = 0; frame < 10; ++frame) {
+    if (display.holds_last_frame()) return true;
+    paint_halves(display.frame());
+    display.present(true);
+    display.take_events();
+  }
+  return false;
+}
+
+TEST(Display, TheFrameHoldsTheLastOneShownOnlyWhileTheWindowStaysAsItWas) {
+  Display display("hotfix test");
+  EXPECT_FALSE(display.holds_last_frame()) << "nothing shown yet";
+  for (const bool full_screen_size : {false, true}) {
+    SDL_SetWindowSize(display.window(), Display::width / (full_screen_size ? 1 : 2), Display::height / (full_screen_size ? 1 : 2));
+    display.take_events();
+    EXPECT_FALSE(display.holds_last_frame()) << "a resized window";
+    ASSERT_TRUE(settled(display));
+    // A frame not drawn leaves what the window shows as it was.
+    display.present(false);
+    EXPECT_TRUE(display.holds_last_frame());
+    expect_colour(screen_pixel(display.window(), 2, 20), 255, 0, 0);
+  }
+  display.toggle_fullscreen();
+  EXPECT_FALSE(display.holds_last_frame()) << "full screen";
+  ASSERT_TRUE(settled(display));
+  display.toggle_fullscreen();
+  EXPECT_FALSE(display.holds_last_frame()) << "back from full screen";
+}
+
 TEST(Display, SdlRenderDriverForcesTheRenderer) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   {

@@ -251,10 +251,11 @@ def installed_game(scratch, data_root, program="hotfix", spoilt=None, way=None):
 
 GAME_SECONDS = 4  # a game row that expects play: still running after this long
 # The README's peak memory target, 130 MB; and what a tree at its limits may add to the shipped
-# one, the target less the README's figure for today (104 MiB), which holds under the sanitizers
-# too, where the peak itself is higher.
+# one, which holds under the sanitizers too, where the peak itself is higher: its pictures add
+# about 17.5 MiB in a plain build (the README's 78.0 against 60.5 MiB) and 20 to 21 MiB under the
+# sanitizers, whose shadow memory grows with every picture, with room for the noise between runs.
 PEAK_TARGET_MIB = 124
-PEAK_HEADROOM_MIB = PEAK_TARGET_MIB - 104
+PEAK_HEADROOM_MIB = 24
 
 
 def game_row(name, spoilt, way, status, message, program="hotfix", env=None, video=True, then=None, **rest):
