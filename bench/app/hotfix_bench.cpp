@@ -30,6 +30,7 @@
 #include "base/media.hpp"
 #include "base/picture.hpp"
 #include "board_keys.hpp"
+#include "dev_mode/board_hint.hpp"
 #include "dev_mode/board_planner.hpp"
 #include "input_script.hpp"
 #include "platformer/platformer.hpp"
@@ -278,18 +279,25 @@ void board_hint(benchmark::State& state, const std::string& keys, const ParamMap
   press_keys(scene, parse_key_list(keys), no_report);
   std::size_t presses = 0;
   for (auto _ : state) {
-    dev_mode::BoardPlanner planner(scene, {wanted, false}, true, dev_mode::hint_limits);
-    planner.think();
-    presses = planner.plan() ? planner.plan()->keys.size() : 0;
-    state.counters["no_plan"] = planner.plan() ? 0 : 1;
+    const std::unique_ptr<dev_mode::BoardPlanner> planner = dev_mode::BoardPlanner::for_hint(scene, wanted);
+    planner->think();
+    presses = planner->plan() ? planner->plan()->keys.size() : 0;
+    state.counters["no_plan"] = planner->plan() ? 0 : 1;
   }
   state.counters["presses"] = static_cast<double>(presses);
 }
 
-bool register_hint_rows() {
-  std::ifstream file(HOTFIX_SOURCE_DIR "/tests/dev_mode/maps/campaign.board");
-  std::vector<std::pair<std::string, std::string>> boards = {{"start", ""}};  // name, presses
+// The boards the hint rows plan from (name, presses) and the maps they aim at: the starting
+// puzzle and the board the campaign's presses leave at each level's start, every map the
+// campaign puts in force.
+struct HintCases {
+  std::vector<std::pair<std::string, std::string>> boards = {{"start", ""}};
   std::vector<std::string> maps;
+};
+
+HintCases hint_cases() {
+  HintCases cases;
+  std::ifstream file(HOTFIX_SOURCE_DIR "/tests/dev_mode/maps/campaign.board");
   std::string keys;
   std::string level;
   for (std::string line; std::getline(file, line);) {
@@ -298,14 +306,57 @@ bool register_hint_rows() {
     const std::size_t keys_start = line.rfind(' ') + 1;
     const std::string line_level = line.substr(0, map_start - 1);
     const std::string map = line.substr(map_start, keys_start - map_start - 1);
-    if (line_level != level && !keys.empty()) boards.emplace_back("level" + line_level, keys);
+    if (line_level != level && !keys.empty()) cases.boards.emplace_back("level" + line_level, keys);
     level = line_level;
     if (!keys.empty()) keys += ',';
     keys += line.substr(keys_start);
-    if (std::find(maps.begin(), maps.end(), map) == maps.end()) maps.push_back(map);
+    if (std::find(cases.maps.begin(), cases.maps.end(), map) == cases.maps.end()) cases.maps.push_back(map);
   }
-  for (const auto& [name, presses] : boards) {
-    for (const std::string& map : maps) {
+  return cases;
+}
+
+// The game's hint searching, one frame's slice at a time as developer mode gives it, from
+// every board and to every map of the board_hint rows: the longest single slice in wall time
+// (max_slice_us) and in this thread's CPU time (max_slice_cpu_us), the first slice counting
+// the planner's setting up, against the slice of hint_slice_us.
+void hint_longest_slice(benchmark::State& state) {
+  const HintCases cases = hint_cases();
+  ParamMap other;  // rules in force that differ from every map aimed at
+  other.set("jump", 5);
+  double longest_wall = 0;
+  double longest_cpu = 0;
+  std::size_t slices = 0;
+  for (auto _ : state) {
+    for (const auto& [name, presses] : cases.boards) {
+      dev_mode::DevScene scene({}, {});
+      std::ostream no_report(nullptr);
+      press_keys(scene, parse_key_list(presses), no_report);
+      for (const std::string& map : cases.maps) {
+        dev_mode::BoardHint hint;
+        hint.set_goal({*parse_param_map(map)}, other);
+        SDL_Keycode key = SDLK_h;
+        do {
+          const Clock::time_point cpu_start = Clock::now();
+          const std::chrono::steady_clock::time_point wall_start = std::chrono::steady_clock::now();
+          hint.update(key, scene, wall_start + dev_mode::hint_slice);
+          longest_wall = std::max(longest_wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count());
+          longest_cpu = std::max(longest_cpu, seconds_since(cpu_start));
+          ++slices;
+          key = 0;
+        } while (hint.thinking());
+      }
+    }
+  }
+  state.counters["max_slice_us"] = longest_wall * 1e6;
+  state.counters["max_slice_cpu_us"] = longest_cpu * 1e6;
+  state.counters["slices"] = static_cast<double>(slices);
+  state.counters["hint_slice_us"] = static_cast<double>(dev_mode::hint_slice.count());
+}
+
+bool register_hint_rows() {
+  const HintCases cases = hint_cases();
+  for (const auto& [name, presses] : cases.boards) {
+    for (const std::string& map : cases.maps) {
       std::string row = "board_hint_" + name + "_";
       for (char letter : map)
         if (std::isalnum(static_cast<unsigned char>(letter)) || letter == '-') row += letter;
@@ -314,6 +365,9 @@ bool register_hint_rows() {
           ->Iterations(3);
     }
   }
+  benchmark::RegisterBenchmark("hint_longest_slice", hint_longest_slice)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
   return true;
 }
 

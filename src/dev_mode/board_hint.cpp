@@ -80,7 +80,7 @@ void BoardHint::follow(const DevScene& scene) {
     planner_.reset();
     return;
   }
-  planner_ = std::make_unique<BoardPlanner>(scene, PlanGoal{*target_, false}, true, hint_limits);
+  planner_ = BoardPlanner::for_hint(scene, *target_);
   planning_from_ = now;
   status_ = Status::Thinking;
 }

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <new>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -212,7 +215,16 @@ class StateCoder {
 // press it was reached with, and an open-addressing index over them.
 class StateTable {
  public:
-  explicit StateTable(std::size_t words) : words_(words), slots_(std::size_t{1} << 12, none) {}
+  // Room for the states a round may keep is made at once: growing later would copy every state
+  // kept so far in one step, longer than a frame's slice of the search. The memory is only
+  // reserved: its pages are touched as states fill them.
+  StateTable(std::size_t words, std::size_t most_states) : words_(words) {
+    make_slots(std::bit_ceil(2 * most_states + 2));
+    states_.reserve(most_states * words);
+    parents_.reserve(most_states);
+    keys_.reserve(most_states);
+    presses_.reserve(most_states);
+  }
 
   std::size_t size() const { return parents_.size(); }
   const std::uint64_t* state(std::uint32_t index) const { return &states_[std::size_t{index} * words_]; }
@@ -221,11 +233,11 @@ class StateTable {
   // The state's index, and whether it is new.
   std::pair<std::uint32_t, bool> insert(const std::uint64_t* state, std::uint32_t parent, std::uint8_t key,
                                         std::uint32_t presses) {
-    if (2 * (size() + 1) > slots_.size()) grow();
+    if (2 * (size() + 1) > slot_count_) grow();
     const std::size_t slot = find_slot(state);
-    if (slots_[slot] != none) return {slots_[slot], false};
+    if (slots_[slot] != empty_slot) return {slots_[slot] - 1, false};
     const auto index = static_cast<std::uint32_t>(size());
-    slots_[slot] = index;
+    slots_[slot] = index + 1;
     states_.insert(states_.end(), state, state + words_);
     parents_.push_back(parent);
     keys_.push_back(key);
@@ -262,24 +274,38 @@ class StateTable {
   }
 
   std::size_t find_slot(const std::uint64_t* state) const {
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = slot_count_ - 1;
     for (std::size_t slot = hash(state) & mask;; slot = (slot + 1) & mask)
-      if (slots_[slot] == none || same_words(state, this->state(slots_[slot]), words_)) return slot;
+      if (slots_[slot] == empty_slot || same_words(state, this->state(slots_[slot] - 1), words_)) return slot;
+  }
+
+  // Fresh memory from calloc reads as empty slots without being written.
+  void make_slots(std::size_t count) {
+    slots_.reset(static_cast<std::uint32_t*>(std::calloc(count, sizeof(std::uint32_t))));
+    if (!slots_) throw std::bad_alloc();
+    slot_count_ = count;
   }
 
   void grow() {
-    std::vector<std::uint32_t> old(slots_.size() * 2, none);
-    old.swap(slots_);
-    for (std::uint32_t index : old)
-      if (index != none) slots_[find_slot(state(index))] = index;
+    const std::unique_ptr<std::uint32_t[], FreedWithFree> old = std::move(slots_);
+    const std::size_t old_count = slot_count_;
+    make_slots(old_count * 2);
+    for (std::size_t slot = 0; slot < old_count; ++slot)
+      if (old[slot] != empty_slot) slots_[find_slot(state(old[slot] - 1))] = old[slot];
   }
+
+  struct FreedWithFree {
+    void operator()(std::uint32_t* slots) const { std::free(slots); }
+  };
+  static constexpr std::uint32_t empty_slot = 0;  // else a state's index + 1
 
   std::size_t words_;
   std::vector<std::uint64_t> states_;
   std::vector<std::uint32_t> parents_;
   std::vector<std::uint8_t> keys_;
   std::vector<std::uint16_t> presses_;
-  std::vector<std::uint32_t> slots_;
+  std::unique_ptr<std::uint32_t[], FreedWithFree> slots_;
+  std::size_t slot_count_ = 0;
 };
 
 // The blocks an assignment is written with: "jump" = -1 is Jump, Equal, Minus, Num_1. Keys
@@ -507,7 +533,7 @@ class BoardPlanner::Search {
     coder_.encode(board_.grid, board_.player, root_.data());
     can_start_over_ = can_start_over_ && start_ != root_;
     coder_.decode(root_.data(), board_.grid, board_.player, laid_);
-    table_.emplace(coder_.words());
+    table_.emplace(coder_.words(), limits_.proof_states);
     table_->insert(root_.data(), none, 0, 0);
     if (said_is_goal(root_)) {
       found_ = Plan{{}, true};
@@ -515,14 +541,15 @@ class BoardPlanner::Search {
     }
   }
 
+  // The clock is read after every press tried, so a slice ends within one press and one guess
+  // of its time; a board left half expanded is taken up again where it stopped. Each call
+  // finishes at least one board, so even a slice that is over at once moves the search on.
   bool think(Clock::time_point until) {
-    constexpr int expansions_between_looks_at_the_clock = 32;
-    while (!finished_) {
-      for (int i = 0; i < expansions_between_looks_at_the_clock && !finished_; ++i) {
-        if (proving_) breadth_first_step();
-        else guided_step();
-      }
-      if (Clock::now() >= until) break;
+    until_ = until;
+    for (bool first = true; !finished_ && (first || !out_of_time()); first = false) {
+      finish_the_board_ = first;
+      if (proving_) breadth_first_step();
+      else guided_step();
     }
     return finished_;
   }
@@ -536,13 +563,17 @@ class BoardPlanner::Search {
  private:
   // One board of the breadth-first search's queue (the table in the order states were added).
   void breadth_first_step() {
-    if (next_ >= table_->size()) return end_search(true);
-    if (next_ == layer_end_) {
-      if (next_ > 0) ++presses_searched_;
-      layer_end_ = table_->size();
+    const std::uint8_t first_key = resume_key_;
+    if (first_key == 0) {
+      if (next_ >= table_->size()) return end_search(true);
+      if (next_ == layer_end_) {
+        if (next_ > 0) ++presses_searched_;
+        layer_end_ = table_->size();
+      }
+      ++next_;
     }
-    const auto at = static_cast<std::uint32_t>(next_++);
-    expand(at, [&](std::uint8_t key, bool board_changed) {
+    const auto at = static_cast<std::uint32_t>(next_ - 1);
+    expand(at, first_key, [&](std::uint8_t key, bool board_changed) {
       const auto [index, added] = table_->insert(child_.data(), at, key, table_->presses(at) + 1);
       if (added && board_changed && said_is_goal(child_)) return found(index, true);
       if (table_->size() >= limits_.proof_states) {
@@ -556,7 +587,7 @@ class BoardPlanner::Search {
   void begin_guided() {
     states_ += table_->size();
     proving_ = false;
-    table_.emplace(coder_.words());
+    table_.emplace(coder_.words(), round_limit());
     table_->insert(root_.data(), none, 0, 0);
     expanded_.assign(1, false);
     open_.clear();
@@ -565,13 +596,17 @@ class BoardPlanner::Search {
   }
 
   void guided_step() {
-    while (lowest_ < open_.size() && open_[lowest_].empty()) ++lowest_;
-    if (lowest_ >= open_.size()) return round_ == 0 ? end_search(true) : end_search(false);
-    const std::uint32_t at = open_[lowest_].back();
-    open_[lowest_].pop_back();
-    if (expanded_[at]) return;
-    expanded_[at] = true;
-    expand(at, [&](std::uint8_t key, bool board_changed) {
+    const std::uint8_t first_key = resume_key_;
+    if (first_key == 0) {
+      while (lowest_ < open_.size() && open_[lowest_].empty()) ++lowest_;
+      if (lowest_ >= open_.size()) return round_ == 0 ? end_search(true) : end_search(false);
+      expanding_ = open_[lowest_].back();
+      open_[lowest_].pop_back();
+      if (expanded_[expanding_]) return;
+      expanded_[expanding_] = true;
+    }
+    const std::uint32_t at = expanding_;
+    expand(at, first_key, [&](std::uint8_t key, bool board_changed) {
       const std::uint32_t presses = table_->presses(at) + 1;
       const auto [index, added] = table_->insert(child_.data(), at, key, presses);
       if (!added) {
@@ -642,14 +677,23 @@ class BoardPlanner::Search {
     open_.shrink_to_fit();
   }
 
-  // Presses every key on the state at, handing each new state (in child_, laid on the board)
-  // to on_child with its key and whether a block moved; on_child returns true to stop.
+  // Without a time set (hotfix-board), the clock is never read.
+  bool out_of_time() const { return until_ != Clock::time_point::max() && Clock::now() >= until_; }
+
+  // Presses every key from first_key on the state at, handing each new state (in child_, laid
+  // on the board) to on_child with its key and whether a block moved; on_child returns true to
+  // stop. When the slice's time is up it stops and notes the next key in resume_key_.
   template <typename OnChild>
-  void expand(std::uint32_t at, OnChild on_child) {
+  void expand(std::uint32_t at, std::uint8_t first_key, OnChild on_child) {
+    resume_key_ = 0;
     std::copy_n(table_->state(at), coder_.words(), parent_.begin());
     coder_.decode(parent_.data(), board_.grid, board_.player, laid_);
     bool laid_is_parent = true;
-    for (std::uint8_t key = 0; key < plan_keys.size(); ++key) {
+    for (std::uint8_t key = first_key; key < plan_keys.size(); ++key) {
+      if (key > first_key && !finish_the_board_ && out_of_time()) {
+        resume_key_ = key;
+        return;
+      }
       if (key == start_over_key) {
         if (at != 0 || !can_start_over_ || from_start_) return;
         child_ = start_;
@@ -709,6 +753,10 @@ class BoardPlanner::Search {
   std::vector<std::uint64_t> parent_;
   std::vector<std::uint64_t> child_;
   std::vector<int> laid_;
+  Clock::time_point until_ = Clock::time_point::max();
+  bool finish_the_board_ = false;  // the slice's first board is expanded whatever the time
+  std::uint8_t resume_key_ = 0;  // the next key to press on a board left half expanded, or 0
+  std::uint32_t expanding_ = 0;  // that board, in the guided rounds
   bool can_start_over_ = false;
   bool from_start_ = false;  // the guided rounds plan from the starting puzzle, after an R
   std::optional<StateTable> table_;
@@ -728,6 +776,10 @@ BoardPlanner::BoardPlanner(const DevScene& scene, PlanGoal goal, bool may_start_
     : search_(std::make_unique<Search>(scene, std::move(goal), may_start_over, limits)) {}
 
 BoardPlanner::~BoardPlanner() = default;
+
+std::unique_ptr<BoardPlanner> BoardPlanner::for_hint(const DevScene& scene, const ParamMap& wanted) {
+  return std::make_unique<BoardPlanner>(scene, PlanGoal{wanted, false}, true, hint_limits);
+}
 
 bool BoardPlanner::think(Clock::time_point until) { return search_->think(until); }
 bool BoardPlanner::done() const { return search_->finished_; }

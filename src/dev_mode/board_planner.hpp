@@ -62,11 +62,15 @@ class BoardPlanner {
   // Plans from the scene's board and avatar as they stand; with may_start_over, R (the scene's
   // starting puzzle laid again) counts as one more press. The scene is only read, here.
   BoardPlanner(const DevScene& scene, PlanGoal goal, bool may_start_over, PlanLimits limits = {});
+  // The hint's question, in the game and in hotfix-board --hint alike: a board that gives the
+  // game the map's jump and vel factors, R counted as a press, within the hint's limits.
+  static std::unique_ptr<BoardPlanner> for_hint(const DevScene& scene, const ParamMap& wanted);
   ~BoardPlanner();
   BoardPlanner(const BoardPlanner&) = delete;
   BoardPlanner& operator=(const BoardPlanner&) = delete;
 
-  // Searches on until the search ends or the time is up; true once it has ended.
+  // Searches on until the search ends or the time is up (the clock is read after every press
+  // tried, and one board is finished whatever the time); true once it has ended.
   bool think(Clock::time_point until = Clock::time_point::max());
   bool done() const;
 

@@ -34,6 +34,8 @@ bool is_operator_word(const std::string& word) { return word == "=" || word == "
 
 using Names = std::vector<std::string>;
 
+bool starts_assignment(const Names& row) { return row.front() == "Vel" || row.front() == "Jump"; }
+
 // What ends a row that starts at `start` and holds `length` blocks.
 std::string row_end(const Grid& grid, Cell start, std::size_t length) {
   const int end = start.x + static_cast<int>(length);
@@ -72,6 +74,16 @@ std::string no_value_reason(const Names& value) {
   return spoken(value) + " is no value";
 }
 
+// Why the blocks right of an If make no condition. A condition is numbers only ("1 = 1"); a
+// rule there ("JUMP = 2") counts on its own, as its own line says, but is no condition.
+std::string no_condition_reason(const Names& condition) {
+  if (starts_assignment(condition))
+    return "a condition holds numbers only, and " + spoken(condition) + " is a rule of its own, so the row below does nothing";
+  const auto name = std::ranges::find_if(condition, [](const std::string& n) { return !is_digit_name(n) && !is_operator_name(n); });
+  if (name != condition.end()) return "a condition holds numbers only, not " + word_of(*name) + ", so this row does nothing";
+  return no_value_reason(condition) + ", so this row does nothing";
+}
+
 // Joins a statement's words and the reasons, the first after ": ", the others after "; ".
 std::string with_reasons(const std::string& words, const std::vector<std::string>& reasons) {
   std::string line = words;
@@ -96,8 +108,6 @@ std::string assignment_line(const Names& row, bool wrote, const std::string& end
   return with_reasons(words, {no_value_reason(value) + ", so nothing changes", unfinished ? end : ""});
 }
 
-bool starts_assignment(const Names& row) { return row.front() == "Vel" || row.front() == "Jump"; }
-
 // Why the action row of a true If sets no rule of the game.
 std::string empty_action_reason(const Names& actions, const std::string& end) {
   if (!starts_assignment(actions)) return "the row below starts with no JUMP or VEL";
@@ -119,8 +129,7 @@ std::string if_line(const Grid& grid, const Statement& statement) {
   if (statement.condition.size() < statement_blocks)
     return with_reasons(whole, {"the condition needs 3 blocks, so this row does nothing",
                                 row_end(grid, condition_start, statement.condition.size())});
-  if (!statement.condition_value)
-    return with_reasons(whole, {no_value_reason(statement.condition) + ", so this row does nothing"});
+  if (!statement.condition_value) return with_reasons(whole, {no_condition_reason(statement.condition)});
   if (statement.row.empty()) return whole + ": nothing in the row below";
   if (!truthy(*statement.condition_value)) return whole + ": " + condition + " is not true, so this row does nothing";
   if (statement.result.empty() || !starts_assignment(statement.row))

@@ -506,7 +506,10 @@ def play(build, workdir):
     # The first level that needs the board (Jump = 2), entered with a fresh board: in developer
     # mode H draws the next press on the board; the presses the hint shows, one after the other,
     # make the board say Jump = 2, and then nothing more is drawn. The plan is the one
-    # hotfix-board --hint prints: the same planner from the same board.
+    # hotfix-board --hint prints: the same planner from the same board. After every press the
+    # rules panel and the hint's marks on the board are, pixel for pixel, what the game's own
+    # drawing code draws headless for that board (hotfix-board-picture); the last board's panel
+    # holds the line JUMP = 2 (a unit test of the board tool checks that board's lines).
     wall = first_level_needing_the_board(data / "Levels")
     expect(f"needs {JUMP_TWO}" in (data / "Levels" / f"Level{wall}.teach").read_text().splitlines(),
            f"level {wall}, the first that needs the board, does not need {JUMP_TWO} alone")
@@ -514,10 +517,24 @@ def play(build, workdir):
                                timeout=120).stderr.strip()
     expect(hint_plan.startswith("hotfix-board: ") and ": " in hint_plan[14:], f"hotfix-board --hint prints no plan: {hint_plan}")
     hint_keys = hint_plan[14:].split(": ")[0].split(",")
+    drawn_dir = workdir / "drawn"
+    subprocess.run([str(build / "tools" / "board" / "hotfix-board-picture"), "--level", str(wall), "--keys",
+                    ",".join(["H"] + hint_keys), str(drawn_dir)], check=True, timeout=600)
+    # The frame before H, after H, and after each press the hint showed.
+    drawn = [Image.open(drawn_dir / f"press-{n}.png").convert("RGB") for n in range(len(hint_keys) + 2)]
+    panel_area = (BOARD_LEFT + BOARD_CELLS[0] * CELL, 0, WIDTH, HEIGHT)
+    board_top = art.dev_badge.height + 20
+    hint_board_area = (BOARD_LEFT, board_top, BOARD_LEFT + BOARD_CELLS[0] * CELL, board_top + BOARD_CELLS[1] * CELL)
 
     def hint_marks(shot):
-        """How many pixels of the board are in the hint's colour."""
-        return int((pixels(shot.crop(board_area)) == HINT_COLOUR).all(axis=2).sum())
+        """Where the board's pixels are in the hint's colour."""
+        return (pixels(shot.crop(hint_board_area)) == HINT_COLOUR).all(axis=2)
+
+    def shows(shot, expected):
+        """The panel exactly as drawn headless, and the hint's marks where it draws them (the
+        avatar's idle animation aside, the board is the same too)."""
+        return (np.array_equal(pixels(shot.crop(panel_area)), pixels(expected.crop(panel_area)))
+                and np.array_equal(hint_marks(shot), hint_marks(expected)))
 
     with XSession() as session, GameWindow(session, [prefix / "bin" / "hotfix", "--level", str(wall)], somewhere,
                                            {"SDL_AUDIODRIVER": "dummy"}) as game:
@@ -525,21 +542,30 @@ def play(build, workdir):
         game.key("Tab")
         game.wait_until(lambda shot: opaque_match(shot, art.dev_badge, (10, 10)) > 0.98, 5,
                         f"level {wall}: TAB does not open developer mode")
-        expect(hint_marks(game.shot()) == 0, f"level {wall}: a hint is drawn before H")
+        expect(not hint_marks(game.shot()).any(), f"level {wall}: a hint is drawn before H")
+        game.wait_until(lambda shot: shows(shot, drawn[0]), 10,
+                        f"level {wall}: developer mode's panel is not what the game draws headless for the starting puzzle")
         game.key("h")
         # The game searches 1.5 ms a frame; under the sanitizers the plan takes about a second
         # of CPU, so "thinking..." can last 15 s or more on a busy machine before the hint shows.
-        game.wait_until(lambda shot: hint_marks(shot) > 1000, 90, f"level {wall}: H draws no hint on the board")
-        passed(f"at level {wall}, which needs Jump = 2, H draws the next press on the board")
-        for key in hint_keys:
+        game.wait_until(lambda shot: hint_marks(shot).sum() > 1000, 90, f"level {wall}: H draws no hint on the board")
+        game.wait_until(lambda shot: shows(shot, drawn[1]), 10,
+                        f"level {wall}: after H the panel or the hint's marks are not what the game draws headless")
+        passed(f"at level {wall}, which needs Jump = 2, H draws the next press on the board and its plan in the panel")
+        for press, key in enumerate(hint_keys):
             session.press(XDOTOOL_KEY[key], hold=0.05, gap=0.25)
-        game.wait_until(lambda shot: hint_marks(shot) == 0, 5, "the hint is still drawn once its presses are made")
+            game.wait_until(lambda shot: shows(shot, drawn[press + 2]), 10,
+                            f"after {press + 1} of the hint's presses ({key}) the panel or the hint's marks are not "
+                            "what the game draws headless for that board")
+        passed(f"after each of the {len(hint_keys)} presses the hint shows, the panel and the next hint are the "
+               "game's own drawing of that board")
+        expect(not hint_marks(game.shot()).any(), "the hint is still drawn once its presses are made")
         printed_before = len(game.stdout_lines())
         game.key("e")
         game.wait_until(lambda shot: len(game.stdout_lines()) > printed_before, 5, "E prints no evaluation report")
         expect(game.stdout_lines()[-1] == JUMP_TWO,
                f"after the {len(hint_keys)} presses the hint showed the board says {game.stdout_lines()[-1]}")
-    passed(f"the {len(hint_keys)} presses the hint shows make the board say Jump = 2")
+    passed(f"the {len(hint_keys)} presses the hint shows make the board say Jump = 2, and the panel reads so")
 
     # On a taller screen full screen keeps the picture's shape: scaled to the full width, with
     # black bars above and below.

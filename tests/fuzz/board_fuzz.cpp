@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board evaluator with the developer scene's keys. The bytes before the first zero byte
-// are a board file (none: the starting puzzle); every byte after it is one frame's key. The
-// keys only move blocks, so every kind keeps its count; the silent reading and the reported
+// are a board file (none: the starting puzzle); every byte after it is a key, its low four
+// bits which key and its high four bits how many frames more it is held down (a held
+// Backspace goes on undoing). The keys only move blocks, so every kind keeps its count; H,
+// the hint's key, changes neither board nor avatar; the silent reading and the reported
 // evaluation agree.
 #include <SDL.h>
 
@@ -11,13 +13,14 @@
 
 #include "fuzz_target.hpp"
 #include "dev_mode/board_text.hpp"
+#include "base/input.hpp"
 #include "dev_mode/dev_scene.hpp"
 
 namespace {
 
-constexpr std::array<SDL_Keycode, 14> scene_keys = {SDLK_w,    SDLK_a,    SDLK_s,     SDLK_d,     SDLK_e,
-                                                    SDLK_UP,   SDLK_DOWN, SDLK_LEFT,  SDLK_RIGHT, SDLK_SPACE,
-                                                    SDLK_BACKSPACE, SDLK_TAB, SDLK_q, 0};
+constexpr std::array<SDL_Keycode, 16> scene_keys = {
+    SDLK_w,     SDLK_a,         SDLK_s,   SDLK_d, SDLK_e, SDLK_UP, SDLK_DOWN, SDLK_LEFT,
+    SDLK_RIGHT, SDLK_BACKSPACE, SDLK_TAB, SDLK_q, SDLK_r, SDLK_h,  SDLK_SPACE, 0};
 
 std::map<dev_mode::BlockType, int> kinds_on(const dev_mode::Grid& grid) {
   std::map<dev_mode::BlockType, int> counts;
@@ -38,11 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const dev_mode::BoardTextError&) {
       return 0;
     }
+    scene.keep_as_starting_puzzle();  // R lays this board again, as in hotfix-board
   }
   const auto kinds_before = kinds_on(scene.grid);
   std::ostringstream reports;
-  for (std::size_t i = split + 1; i < bytes.size(); ++i)
-    scene.update(scene_keys[static_cast<unsigned char>(bytes[i]) % scene_keys.size()], reports);
+  for (std::size_t i = split + 1; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    const SDL_Keycode key = scene_keys[byte % scene_keys.size()];
+    const dev_mode::DevScene::BoardState before = scene.board_state();
+    Input held;
+    held.hold(key);
+    scene.update(key, held, reports);
+    if (key == SDLK_h) fuzz_require(scene.board_state() == before, "H changes neither board nor avatar");
+    for (int frame = 0; frame < byte / 16; ++frame) scene.update(0, held, reports);
+  }
   fuzz_require(kinds_on(scene.grid) == kinds_before, "keys move blocks, never make or destroy them");
   fuzz_require(scene.grid.contains(scene.player.x, scene.player.y), "the avatar stays on the board");
 

@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -159,17 +160,17 @@ int solve(const dev_mode::DevScene& scene, const ParamMap& wanted) {
 
 // The hint's answer, as the game plans it.
 int hint(const dev_mode::DevScene& scene, const ParamMap& wanted) {
-  dev_mode::BoardPlanner planner(scene, {wanted, false}, true, dev_mode::hint_limits);
-  planner.think();
-  if (!planner.plan()) {
+  const std::unique_ptr<dev_mode::BoardPlanner> planner = dev_mode::BoardPlanner::for_hint(scene, wanted);
+  planner->think();
+  if (!planner->plan()) {
     std::cout << "no plan\n";
-    std::cerr << "hotfix-board: no plan within " << planner.states_seen() << " boards\n";
+    std::cerr << "hotfix-board: no plan within " << planner->states_seen() << " boards\n";
     return not_found_status;
   }
-  const dev_mode::Plan& plan = *planner.plan();
+  const dev_mode::Plan& plan = *planner->plan();
   std::cout << (plan.keys.empty() ? "Tab" : key_name(plan.keys.front())) << ' ' << plan.keys.size() << " presses"
             << (plan.starts_over() ? ", starting over from the starting puzzle" : "") << '\n';
-  std::cerr << "hotfix-board: " << key_list_text(plan.keys) << ": " << plan_text(planner) << '\n';
+  std::cerr << "hotfix-board: " << key_list_text(plan.keys) << ": " << plan_text(*planner) << '\n';
   return 0;
 }
 

@@ -2,11 +2,13 @@
 // The hint followed press by press, as a player would, reaches every map the campaign needs:
 // from the starting puzzle, from every board the campaign's presses (maps/campaign.board)
 // leave at a level's start, and from boards made by random presses, starting over with R
-// where that is shorter. Midway, the answer planned afresh from that board (what
-// hotfix-board --hint prints) reaches the map too.
+// where that is shorter; both the answers planned afresh at every press (what
+// hotfix-board --hint prints) and the game's hint following its own plan.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
+#include <memory>
 #include <array>
 #include <cctype>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "dev_mode/board_hint.hpp"
 #include "dev_mode/board_planner.hpp"
 #include "dev_mode/dev_scene.hpp"
+#include "dev_mode/rules_panel.hpp"
 
 namespace {
 
@@ -98,7 +101,44 @@ bool factors_are(const DevScene& scene, const ParamMap& map) {
 
 class HintReplay : public testing::TestWithParam<ReplayCase> {};
 
-TEST_P(HintReplay, FollowedPressByPressReachesTheMap) {
+// What hotfix-board --hint answers at every press, each answer planned afresh from the board
+// as it stands (no memory of the answers before), its first press made, until the board says
+// the map. Every answer has a plan, and following them never takes more presses than the
+// first answer promised: later answers only ever confirm or shorten it.
+TEST_P(HintReplay, FreshAnswersFollowedPressByPressReachTheMap) {
+  const ReplayCase& c = GetParam();
+  const std::optional<ParamMap> wanted = parse_param_map(c.map);
+  ASSERT_TRUE(wanted);
+  DevScene scene({}, {});
+  std::ostringstream report;
+  press_keys(scene, parse_key_list(c.board.keys), report);
+  std::size_t answers = 0;
+  std::size_t no_plans = 0;
+  std::size_t promised = 0;
+  std::vector<SDL_Keycode> followed;
+  for (;;) {
+    const std::unique_ptr<dev_mode::BoardPlanner> planner = dev_mode::BoardPlanner::for_hint(scene, *wanted);
+    planner->think();
+    ++answers;
+    if (!planner->plan()) {
+      ++no_plans;
+      break;
+    }
+    const std::vector<SDL_Keycode>& keys = planner->plan()->keys;
+    if (answers == 1) promised = keys.size();
+    if (keys.empty() || followed.size() >= promised) break;
+    followed.push_back(keys.front());
+    scene.update(keys.front(), report);
+  }
+  std::cout << c.board.name << " to " << c.map << ": " << answers << " answers, " << no_plans << " no plan, "
+            << followed.size() << " presses followed, the first answer " << promised << '\n';
+  EXPECT_EQ(no_plans, 0U);
+  EXPECT_TRUE(factors_are(scene, *wanted)) << "after " << key_list_text(followed) << ", promised in " << promised;
+}
+
+// The game's hint after H, followed press by press as the player sees it, shows each next press
+// of its plan and ends with TAB to put the map in force.
+TEST_P(HintReplay, TheGamesHintFollowedReachesTheMap) {
   const ReplayCase& c = GetParam();
   const std::optional<ParamMap> wanted = parse_param_map(c.map);
   ASSERT_TRUE(wanted);
@@ -120,21 +160,26 @@ TEST_P(HintReplay, FollowedPressByPressReachesTheMap) {
   for (std::size_t press = 0; press < plan.size(); ++press) {
     ASSERT_EQ(hint.presses_left().size(), plan.size() - press) << hint.line();
     const SDL_Keycode key = hint.presses_left().front();
-    if (press == plan.size() / 2) {
-      // Planned afresh from this board, as the tool answers.
-      DevScene fresh({}, {});
-      fresh.restore(scene.board_state());
-      dev_mode::BoardPlanner planner(fresh, {*wanted, false}, true, dev_mode::hint_limits);
-      planner.think();
-      ASSERT_TRUE(planner.plan()) << "no plan from the board midway";
-      for (SDL_Keycode fresh_key : planner.plan()->keys) fresh.update(fresh_key, report);
-      EXPECT_TRUE(factors_are(fresh, *wanted)) << "the fresh plan from midway";
-    }
     scene.update(key, report);
     hint.update(key, scene, Clock::time_point::max());
   }
   EXPECT_TRUE(factors_are(scene, *wanted));
   EXPECT_TRUE(hint.line().starts_with("TAB puts ")) << hint.line();
+}
+
+// The board the window test ends on, after the presses of the hint's plan for Jump = 2 from the
+// starting puzzle: its rules panel says JUMP = 2 on a line of its own, and the game runs with it.
+TEST(HintPlan, ForJumpTwoLeavesAPanelThatSaysJumpTwo) {
+  DevScene scene({}, {});
+  const ParamMap jump_two = *parse_param_map("{'jump': 2}");
+  const std::unique_ptr<dev_mode::BoardPlanner> planner = dev_mode::BoardPlanner::for_hint(scene, jump_two);
+  planner->think();
+  ASSERT_TRUE(planner->plan());
+  std::ostringstream report;
+  for (SDL_Keycode key : planner->plan()->keys) scene.update(key, report);
+  const dev_mode::RulesPanel panel = dev_mode::rules_panel(scene.grid, scene.processor.read_board());
+  EXPECT_NE(std::ranges::find(panel.statements, "JUMP = 2"), panel.statements.end()) << testing::PrintToString(panel.statements);
+  EXPECT_EQ(panel.factors, "jump 2 \u00b7 vel 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, HintReplay, testing::ValuesIn(replay_cases()),
