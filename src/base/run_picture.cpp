@@ -5,12 +5,14 @@
 #include <cstring>
 
 #include "base/fatal_error.hpp"
+#include "base/picture.hpp"
 
 namespace {
 
-// Shorter stretches of one colour are kept as pixels: a span of its own would take as much
-// memory as they do and cost a step of its own to draw.
-constexpr int shortest_run = 8;
+// Shorter stretches of one colour are kept as pixels: a span of its own saves little memory
+// and costs a step of its own to draw (at 8 a help page slides a tenth slower, for 5 % less
+// memory).
+constexpr int shortest_run = 16;
 
 const Uint32* row_of(const SDL_Surface& picture, int y) {
   return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + static_cast<std::ptrdiff_t>(y) * picture.pitch);
@@ -43,6 +45,14 @@ RunPicture::RunPicture(const SDL_Surface& picture)
   row_starts_.push_back(spans_.size());
   spans_.shrink_to_fit();
   literals_.shrink_to_fit();
+}
+
+std::optional<RunPicture> RunPicture::smaller_form(const SDL_Surface& picture) {
+  if (!picture::copied_whole(picture) || picture.format->BytesPerPixel != 4) return std::nullopt;
+  RunPicture runs(picture);
+  const std::size_t pixel_bytes = static_cast<std::size_t>(picture.w) * static_cast<std::size_t>(picture.h) * 4;
+  if (runs.bytes() >= pixel_bytes / 2) return std::nullopt;
+  return runs;
 }
 
 std::size_t RunPicture::bytes() const {

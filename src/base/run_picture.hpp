@@ -7,12 +7,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class RunPicture {
  public:
   // The pixels of a 32-bit picture; its alpha is kept as it is, never blended.
   explicit RunPicture(const SDL_Surface& picture);
+  // The picture as runs when it is drawn by copying (opaque) and they take less than half the
+  // memory of its pixels; else none.
+  static std::optional<RunPicture> smaller_form(const SDL_Surface& picture);
 
   int width() const { return width_; }
   int height() const { return height_; }

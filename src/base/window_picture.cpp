@@ -16,12 +16,9 @@ Picture kept_form(Picture picture, int width, int height) {
 
 WindowPicture::WindowPicture(Picture picture, int width, int height)
     : picture_(kept_form(std::move(picture), width, height)), place_{0, 0, width, height} {
-  if (picture_->w != width || picture_->h != height || !picture::copied_whole(*picture_)) return;
-  RunPicture runs(*picture_);
-  const std::size_t pixel_bytes = static_cast<std::size_t>(picture_->w) * static_cast<std::size_t>(picture_->h) * 4;
-  if (runs.bytes() >= pixel_bytes / 2) return;
-  runs_.emplace(std::move(runs));
-  picture_.reset();
+  if (picture_->w != width || picture_->h != height) return;
+  runs_ = RunPicture::smaller_form(*picture_);
+  if (runs_) picture_.reset();
 }
 
 void WindowPicture::draw(SDL_Surface& window) const {
