@@ -10,7 +10,7 @@
 namespace {
 
 // Shorter stretches of one colour are kept as pixels: a span of its own saves little memory
-// and costs a step of its own to draw (at 8 a help page slides a tenth slower, for 5 % less
+// and costs a step of its own to draw (at 8 a help frame drew noticeably slower, for 5 % less
 // memory).
 constexpr int shortest_run = 16;
 
