@@ -20,31 +20,47 @@ const Uint32* row_of(const SDL_Surface& picture, int y) {
 
 }  // namespace
 
+// Walks a row as runs of one colour and stretches of pixels between them, in order: run(start,
+// length) for each run, pixels(start, length) for each stretch.
+template <typename Run, typename Pixels>
+void walk_row(const Uint32* row, int width, Run run, Pixels pixels) {
+  int stretch_start = 0;
+  for (int x = 0; x < width;) {
+    int end = x + 1;
+    while (end < width && row[end] == row[x]) ++end;
+    if (end - x >= shortest_run) {
+      if (stretch_start < x) pixels(stretch_start, x - stretch_start);
+      run(x, end - x);
+      stretch_start = end;
+    }
+    x = end;
+  }
+  if (stretch_start < width) pixels(stretch_start, width - stretch_start);
+}
+
 RunPicture::RunPicture(const SDL_Surface& picture)
     : width_(picture.w), height_(picture.h), format_(picture.format->format) {
   if (picture.format->BytesPerPixel != 4) throw FatalError("a picture kept as runs must have 32-bit pixels");
+  // Counted first, so that each list is made once at its size: grown step by step, a help
+  // page's pixels would pass through lists of twice their size.
+  std::size_t span_count = 0, literal_count = 0;
+  for (int y = 0; y < height_; ++y)
+    walk_row(row_of(picture, y), width_, [&](int, int) { ++span_count; },
+             [&](int, int length) { ++span_count, literal_count += static_cast<std::size_t>(length); });
+  spans_.reserve(span_count);
+  literals_.reserve(literal_count);
   row_starts_.reserve(static_cast<std::size_t>(height_) + 1);
   for (int y = 0; y < height_; ++y) {
     row_starts_.push_back(spans_.size());
     const Uint32* row = row_of(picture, y);
-    for (int x = 0; x < width_;) {
-      int end = x + 1;
-      while (end < width_ && row[end] == row[x]) ++end;
-      if (end - x >= shortest_run) {
-        spans_.push_back(Span{static_cast<std::uint32_t>(end - x), 1, row[x]});
-      } else {
-        // Joined to the pixels just before it, when those are pixels of the same row.
-        if (spans_.size() == row_starts_.back() || spans_.back().repeated)
-          spans_.push_back(Span{0, 0, static_cast<std::uint32_t>(literals_.size())});
-        spans_.back().length += static_cast<std::uint32_t>(end - x);
-        literals_.insert(literals_.end(), row + x, row + end);
-      }
-      x = end;
-    }
+    walk_row(
+        row, width_, [&](int start, int length) { spans_.push_back(Span{static_cast<std::uint32_t>(length), 1, row[start]}); },
+        [&](int start, int length) {
+          spans_.push_back(Span{static_cast<std::uint32_t>(length), 0, static_cast<std::uint32_t>(literals_.size())});
+          literals_.insert(literals_.end(), row + start, row + start + length);
+        });
   }
   row_starts_.push_back(spans_.size());
-  spans_.shrink_to_fit();
-  literals_.shrink_to_fit();
 }
 
 std::optional<RunPicture> RunPicture::smaller_form(const SDL_Surface& picture) {
