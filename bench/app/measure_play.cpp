@@ -4,7 +4,9 @@
 // level 1 played by its winning inputs, TAB to developer mode and a few moves there, TAB back,
 // the blob struck down and the crash screen held, then the closing screen held. Prints what the
 // process costs: CPU a frame in each scene (all threads), the frame interval's median and 99th
-// percentile, peak resident memory and the time from launch to the first frame on screen.
+// percentile between frames drawn one after the other (and its 99th percentile between any
+// two frames, drawn or kept), peak resident memory and the time from launch to the first frame
+// on screen.
 //
 // With --floor it measures instead what any game must pay here: every pixel of the window
 // written and the window shown, 60 times a second, by SDL as the game shows its frames (on
@@ -128,7 +130,11 @@ int measure_game(const Options& options) {
   double startup_ms = 0;
   double cpu_at_first_frame = 0;
   std::string presenter;
-  std::vector<double> presented_ms;
+  struct Presented {
+    double ms;
+    bool drawn;
+  };
+  std::vector<Presented> presented;
   Stage stage = Stage::Menu;
   int stage_frame = 0;
   double stage_cpu_start = 0;
@@ -192,8 +198,8 @@ int measure_game(const Options& options) {
       case Stage::Done: loop.run = false; break;
     }
   };
-  hooks.after_present = [&](MainLoop&, const Display& display) {
-    presented_ms.push_back(steady_ms());
+  hooks.after_present = [&](MainLoop&, const Display& display, bool drawn) {
+    presented.push_back({steady_ms(), drawn});
     if (frame == 1) {
       startup_ms = std::chrono::duration<double, std::milli>(WallClock::now() - options.launched).count();
       cpu_at_first_frame = process_cpu_ms();
@@ -204,8 +210,14 @@ int measure_game(const Options& options) {
   const int status = run_guarded([&] { return run_game(reports, hooks); });
   if (status != 0) return status;
 
-  std::vector<double> intervals;
-  for (std::size_t i = settling_frames + 1; i < presented_ms.size(); ++i) intervals.push_back(presented_ms[i] - presented_ms[i - 1]);
+  // Between two frames drawn one after the other, as an animation shows them; and between any
+  // two frames, where a frame drawn after one that was not comes later by the work it does.
+  std::vector<double> intervals, every_interval;
+  for (std::size_t i = settling_frames + 1; i < presented.size(); ++i) {
+    const double interval = presented[i].ms - presented[i - 1].ms;
+    every_interval.push_back(interval);
+    if (presented[i].drawn && presented[i - 1].drawn) intervals.push_back(interval);
+  }
   std::printf("presenter %s\n", presenter.c_str());
   std::printf("first_frame_ms %.1f\n", startup_ms);
   std::printf("first_frame_cpu_ms %.1f\n", cpu_at_first_frame);
@@ -213,6 +225,7 @@ int measure_game(const Options& options) {
     std::printf("%s_ms %.3f\n", stage_names[static_cast<std::size_t>(measured)], ms);
   std::printf("interval_p50_ms %.3f\n", percentile(intervals, 0.5));
   std::printf("interval_p99_ms %.3f\n", percentile(intervals, 0.99));
+  std::printf("every_interval_p99_ms %.3f\n", percentile(every_interval, 0.99));
   std::printf("vmhwm_mib %.1f\n", peak_resident_mib());
   return 0;
 }

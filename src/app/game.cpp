@@ -70,7 +70,7 @@ int run_game(std::ostream& report, const GameHooks& hooks, int first_level) {
     const bool holds_last_frame = display.holds_last_frame();
     const bool drawn = loop.update_and_draw(display.frame(), holds_last_frame);
     display.present(drawn);
-    if (hooks.after_present) hooks.after_present(loop, display);
+    if (hooks.after_present) hooks.after_present(loop, display, drawn);
     // What start-up left to decode (the help pages), a slice of each frame on the one thread.
     scenes.help.make_pages(FrameClock::Clock::now() + deferred_loading_slice);
     if (!hooks.uncapped_clock) clock.wait();

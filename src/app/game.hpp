@@ -10,8 +10,9 @@
 struct GameHooks {
   // Before each frame's update, once that frame's input is collected: may replace it.
   std::function<void(MainLoop&)> before_frame;
-  // Right after each frame reached the screen, with the display that shows it.
-  std::function<void(MainLoop&, const Display&)> after_present;
+  // Right after each frame reached the screen, with the display that shows it; drawn says
+  // whether the frame was drawn anew, or the window went on showing the last one.
+  std::function<void(MainLoop&, const Display&, bool drawn)> after_present;
   // Frames follow each other as fast as they are made, not 60 a second (a soak).
   bool uncapped_clock = false;
 };

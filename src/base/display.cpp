@@ -218,6 +218,9 @@ SDL_Surface& Display::frame() {
     if (!frame_in_window_) throw FatalError(std::string("cannot draw into the window: ") + SDL_GetError());
     window_surface_drawn_into_ = screen;
     window_changed_ = true;
+    // Back from full screen or a shrunk window: the frame of its own is not needed meanwhile.
+    frame_as_screen_.reset();
+    frame_.reset();
   }
   return *frame_in_window_;
 }

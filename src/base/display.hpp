@@ -95,8 +95,8 @@ class Display {
   void open_renderer(Uint32 flags);
   void close_renderer();
   void present_to_window_surface(bool drawn);
-  // The frame of its own, made the first time the window's surface cannot be the frame: a
-  // window that shows the frame as it is never needs one.
+  // The frame of its own, made whenever the window's surface cannot be the frame and let go
+  // while it can: a window that shows the frame as it is needs none.
   SDL_Surface& own_frame();
 
   SDL_Window* window_ = nullptr;

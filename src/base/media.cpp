@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,12 @@ std::string variable_text(const char* name) {
 // A game without a window would run for ever unseen: when no window system answers, it stops
 // before any file is loaded, saying so.
 void start_video() {
+#ifdef __linux__
+  // The game reads keys, never typed text: X's table of compose sequences, which the input
+  // method SDL opens would otherwise parse as video starts (a tenth of the time to the first
+  // frame), is left empty, unless the player names one.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     throw FatalError(std::string("cannot start video: ") + SDL_GetError());

@@ -155,6 +155,16 @@ TEST(Display, AWindowTheFramesSizeIsDrawnIntoStraight) {
   display.present();
   expect_colour(screen_pixel(display.window(), Display::width / 4 - 1, 200), 255, 0, 0);
   expect_colour(screen_pixel(display.window(), Display::width / 4, 200), 0, 0, 255);
+
+  // The frame's size again: straight into the window's pixels once more.
+  SDL_SetWindowSize(display.window(), Display::width, Display::height);
+  SDL_PumpEvents();
+  SDL_Surface& again = display.frame();
+  EXPECT_EQ(again.pixels, SDL_GetWindowSurface(display.window())->pixels);
+  paint_halves(again);
+  display.present();
+  expect_colour(screen_pixel(display.window(), Display::width / 2 - 1, 450), 255, 0, 0);
+  expect_colour(screen_pixel(display.window(), Display::width / 2, 450), 0, 0, 255);
 }
 
 // Frames drawn and shown, the events taken after each, until the frame is said to hold the

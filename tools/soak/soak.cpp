@@ -291,7 +291,7 @@ int soak(const Options& options) {
     ++tally.frames_in[loop.scene];
     player.play(loop);
   };
-  hooks.after_present = [&](MainLoop& loop, const Display&) {
+  hooks.after_present = [&](MainLoop& loop, const Display&, bool) {
     if (!loop.run && !closing) {
       if (!quit_held) ++tally.quits_undone;
       loop.run = true;
