@@ -2,6 +2,7 @@
 #include "base/actions.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace actions {
 namespace {
@@ -56,6 +57,26 @@ const ActionBinding& binding(Action action) {
     return rows;
   }();
   return *by_action[static_cast<std::size_t>(action)];
+}
+
+std::optional<Action> pressed_action(SDL_Keycode key, PadUse use) {
+  // Looked up for every key press the board planner tries: the keys of each use side by side.
+  static const std::vector<std::vector<std::pair<SDL_Keycode, Action>>> by_use = [] {
+    std::vector<std::vector<std::pair<SDL_Keycode, Action>>> uses;
+    for (const ActionBinding& row : table()) {
+      for (PadUse in : row.pressed_in) {
+        const auto at = static_cast<std::size_t>(in);
+        if (at >= uses.size()) uses.resize(at + 1);
+        for (SDL_Keycode bound : row.keys) uses[at].emplace_back(bound, row.action);
+      }
+    }
+    return uses;
+  }();
+  const auto at = static_cast<std::size_t>(use);
+  if (key == 0 || at >= by_use.size()) return std::nullopt;
+  const auto found = std::ranges::find(by_use[at], key, &std::pair<SDL_Keycode, Action>::first);
+  if (found == by_use[at].end()) return std::nullopt;
+  return found->second;
 }
 
 bool pressed(SDL_Keycode key, Action action) {

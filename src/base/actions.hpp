@@ -8,6 +8,7 @@
 #include <SDL_keyboard.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "base/gamepad.hpp"
@@ -54,6 +55,10 @@ const ActionBinding& binding(Action action);
 
 // Whether the frame's key code asks for the action.
 bool pressed(SDL_Keycode key, Action action);
+
+// The action the frame's key code asks for in the scenes that read their actions pressed the
+// way `use` says (there each key asks for one action at most), or none.
+std::optional<Action> pressed_action(SDL_Keycode key, PadUse use);
 // Whether one of the action's keys or pad controls is held in the snapshot.
 bool held(const Input& input, Action action);
 // The action's own key.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "base/actions.hpp"
@@ -100,21 +101,23 @@ SceneEvent DevScene::update(SDL_Keycode key, const Input& input, std::ostream& r
 }
 
 void DevScene::handle_key(SDL_Keycode key, std::ostream& report) {
+  const std::optional<Action> action = actions::pressed_action(key, PadUse::Board);
+  if (!action) return;
   for (const SideAction& walk : walks)
-    if (actions::pressed(key, walk.action)) {
+    if (*action == walk.action) {
       player.move(walk.side);
       return;
     }
-  if (actions::pressed(key, Action::Evaluate)) {
+  if (*action == Action::Evaluate) {
     processor.eval_grid(report);
     return;
   }
   for (const SideAction& take : takes)
-    if (actions::pressed(key, take.action)) {
+    if (*action == take.action) {
       try_toggle_selection(take.side);
       return;
     }
-  if (actions::pressed(key, Action::TakeNext)) {
+  if (*action == Action::TakeNext) {
     // Clockwise from the current side, so a held block is found first and let go.
     const auto current = std::ranges::find(clockwise, player.select_dir);
     const auto start = static_cast<std::size_t>(current == clockwise.end() ? 0 : current - clockwise.begin());

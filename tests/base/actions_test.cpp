@@ -57,6 +57,22 @@ TEST(Actions, AKeyCodeAsksForItsActionsOnlyAndNoKeyForNone) {
   for (const ActionBinding& row : actions::table()) EXPECT_FALSE(actions::pressed(0, row.action));
 }
 
+// The one lookup the board makes for each press: the action of the key among those the scene
+// reads pressed, R being Reset on the board and Restart in the run.
+TEST(Actions, APressedKeyNamesItsActionInTheSceneThatReadsIt) {
+  for (PadUse use : every_use) {
+    for (const ActionBinding& row : actions::table()) {
+      if (!row.is_pressed_in(use)) continue;
+      for (SDL_Keycode key : row.keys) EXPECT_EQ(actions::pressed_action(key, use), row.action) << SDL_GetKeyName(key);
+    }
+  }
+  EXPECT_EQ(actions::pressed_action(SDLK_r, PadUse::Board), Action::Reset);
+  EXPECT_EQ(actions::pressed_action(SDLK_r, PadUse::Run), Action::Restart);
+  EXPECT_EQ(actions::pressed_action(SDLK_e, PadUse::Run), std::nullopt) << "E reports the board only";
+  EXPECT_EQ(actions::pressed_action(SDLK_q, PadUse::Board), std::nullopt);
+  EXPECT_EQ(actions::pressed_action(0, PadUse::Board), std::nullopt);
+}
+
 TEST(Actions, HeldByAKeyOrByThePad) {
   Input input;
   EXPECT_FALSE(actions::held(input, Action::Jump));
