@@ -34,10 +34,18 @@ Button exit_button_for(const SDL_Surface& image, int window_width) {
 
 }  // namespace
 
-Slide::Slide(int x, int y, int width, int height, Picture picture)
-    : image(picture::fitted(std::move(picture), width, height)), x(x), y(y) {}
+Slide::Slide(int x, int y, int width, int height, Picture picture) : x(x), y(y) { take(std::move(picture), width, height); }
 
-void Slide::draw(SDL_Surface& win) const { picture::draw(win, *image, x, y); }
+void Slide::take(Picture picture, int width, int height) {
+  image_ = picture::fitted(std::move(picture), width, height);
+  runs_ = RunPicture::smaller_form(*image_);
+  if (runs_) image_.reset();
+}
+
+void Slide::draw(SDL_Surface& win) const {
+  if (runs_) runs_->draw(win, x, y);
+  else picture::draw(win, *image_, x, y);
+}
 
 Pictures load_pictures() {
   using asset_names::misc::help_slides;
@@ -80,15 +88,15 @@ void Slideshow::make_pages(PendingPicture::Clock::time_point deadline) {
 void Slideshow::make_page_now(int index) {
   const auto i = static_cast<std::size_t>(index);
   if (i >= pending_pages.size() || !pending_pages[i]) return;
-  slides[i].image = picture::fitted(pending_pages[i]->take(), page_width, page_height);
+  slides[i].take(pending_pages[i]->take(), page_width, page_height);
   pending_pages[i].reset();
 }
 
 Slideshow::Look Slideshow::look() const {
   const Slide& incoming = slides[slide_index];
   const Slide& outgoing = slides[last_slide_index];
-  return Look{slide_index,          last_slide_index, incoming.x,       outgoing.x, incoming.image.get(),
-              outgoing.image.get(), exit_button.scale, shown_slide_position};
+  return Look{slide_index,     last_slide_index, incoming.x,        outgoing.x,
+              incoming.made(), outgoing.made(), exit_button.scale, shown_slide_position};
 }
 
 SceneEvent Slideshow::update(const Input& input, int window_width) {
@@ -141,8 +149,8 @@ namespace {
 SDL_Rect covered_by(const std::vector<const Slide*>& drawn) {
   SDL_Rect covered{0, 0, 0, 0};
   for (const Slide* slide : drawn) {
-    if (!picture::copied_whole(*slide->image)) return SDL_Rect{0, 0, 0, 0};
-    const SDL_Rect area{slide->x, slide->y, slide->image->w, slide->image->h};
+    if (!slide->opaque()) return SDL_Rect{0, 0, 0, 0};
+    const SDL_Rect area{slide->x, slide->y, slide->width(), slide->height()};
     if (covered.w == 0) {
       covered = area;
       continue;

@@ -14,22 +14,35 @@
 #include "base/input.hpp"
 #include "base/pending_picture.hpp"
 #include "base/picture.hpp"
+#include "base/run_picture.hpp"
 #include "base/scene.hpp"
 #include "screens/button.hpp"
 
 namespace helper {
 
-// One help picture on the screen, filling the window when x is 0.
+// One help picture on the screen, filling the window when x is 0. An opaque page is kept as
+// runs of one colour and stretches of pixels where they take less than half the memory of its
+// pixels (a help page's flat areas), any other as a picture.
 struct Slide {
-  Picture image;
   int x;
   int y;
 
-  // The picture is kept as it is when it has the window's size already.
+  // The picture fitted to the window's size (kept as it is when it has that size already).
   Slide(int x, int y, int width, int height, Picture picture);
   // A slide whose picture is still to be decoded.
   Slide(int x, int y) : x(x), y(y) {}
+  void take(Picture picture, int width, int height);
+
+  // Whether its picture is made, its size, and whether it hides whatever lies below it.
+  bool made() const { return image_ || runs_; }
+  int width() const { return runs_ ? runs_->width() : image_->w; }
+  int height() const { return runs_ ? runs_->height() : image_->h; }
+  bool opaque() const { return runs_ || picture::copied_whole(*image_); }
   void draw(SDL_Surface& win) const;
+
+ private:
+  Picture image_;  // none when kept as runs
+  std::optional<RunPicture> runs_;
 };
 
 // The help pictures as loaded from "Textures/Misc", before any resize.
@@ -95,8 +108,7 @@ struct Slideshow {
   // Everything draw reads that an update may change.
   struct Look {
     int slide_index, last_slide_index, incoming_x, outgoing_x;
-    const SDL_Surface* incoming;
-    const SDL_Surface* outgoing;
+    bool incoming_made, outgoing_made;
     double exit_scale;
     std::string position;  // what the counter says
     friend bool operator==(const Look&, const Look&) = default;

@@ -251,9 +251,9 @@ def installed_game(scratch, data_root, program="hotfix", spoilt=None, way=None):
 
 GAME_SECONDS = 4  # a game row that expects play: still running after this long
 # The README's peak memory target, 130 MB; and what a tree at its limits may add to the shipped
-# one, which holds under the sanitizers too, where the peak itself is higher: its pictures add
-# about 17.5 MiB in a plain build (the README's 78.0 against 60.5 MiB) and 20 to 21 MiB under the
-# sanitizers, whose shadow memory grows with every picture, with room for the noise between runs.
+# one, which holds under the sanitizers too, where the peak itself is higher: pictures at their
+# limits that had to be held as pixels added 20 to 21 MiB there (the shadow memory grows with
+# every picture), and 24 leaves room for the noise between runs.
 PEAK_TARGET_MIB = 124
 PEAK_HEADROOM_MIB = 24
 

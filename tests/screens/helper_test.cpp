@@ -58,8 +58,8 @@ TEST_F(HelperTest, BuildsASquareXInTheTopRightCornerAndFullWindowSlides) {
   EXPECT_EQ(show.exit_button.rect.h, 50);
   ASSERT_EQ(show.slides.size(), 4u);
   for (const helper::Slide& slide : show.slides) {
-    EXPECT_EQ(slide.image->w, 1600);
-    EXPECT_EQ(slide.image->h, 900);
+    EXPECT_EQ(slide.width(), 1600);
+    EXPECT_EQ(slide.height(), 900);
     EXPECT_EQ(slide.x, 0);
     EXPECT_EQ(slide.y, 0);
   }
@@ -202,17 +202,18 @@ TEST_F(HelperTest, DrawsBothMovingSlidesThenTheXAndTheCounter) {
   EXPECT_TRUE(counter_seen);
 }
 
-// Today's straightforward frame: white, the moving slides (or the one at rest) blended, then
-// the X and the counter as the slideshow draws them.
-Picture straightforward_frame(const helper::Slideshow& show, int width, int height) {
+// Today's straightforward frame: white, the moving pages (or the one at rest) blended where
+// their slides stand, then the X and the counter as the slideshow draws them.
+Picture straightforward_frame(const helper::Slideshow& show, const std::vector<Picture>& pages, int width, int height) {
   Picture frame = picture::blank(width, height);
   picture::fill(*frame, Colour{255, 255, 255});
+  const auto page = [&](int index) -> const SDL_Surface& { return *pages[static_cast<std::size_t>(index)]; };
   const helper::Slide& current = show.slides[show.slide_index];
   if (current.x != 0) {
     const helper::Slide& outgoing = show.slides[show.last_slide_index];
-    reference::draw_blended(*frame, *outgoing.image, outgoing.x, outgoing.y);
+    reference::draw_blended(*frame, page(show.last_slide_index), outgoing.x, outgoing.y);
   }
-  reference::draw_blended(*frame, *current.image, current.x, current.y);
+  reference::draw_blended(*frame, page(show.slide_index), current.x, current.y);
   show.exit_button.draw(*frame);
   reference::draw_blended(*frame, *show.slide_position_text, 20, 10);
   return frame;
@@ -234,13 +235,16 @@ TEST(HelperDrawing, EveryFrameIsTheStraightforwardDrawingToThePixel) {
       SDL_Rect hole{2, 2, 4, 4};
       SDL_FillRect(pictures.images[1].get(), &hole, SDL_MapRGBA(pictures.images[1]->format, 0, 0, 0, 0));
     }
+    // The pages at the window's size, as the slides show them.
+    std::vector<Picture> pages;
+    for (const Picture& image : pictures.images) pages.push_back(picture::resized(*image, 1600, 900));
     helper::Slideshow show{std::move(pictures), *font, 1600, 900};
     Picture window = picture::blank(c.window_width, 900);
     for (int frame = 0; frame < 300; ++frame) {
       show.update(frame < 150 ? right_held : left_held, c.window_width);
       if (frame % 7 != 0) continue;  // every offset of a change comes round, at a seventh of the cost
       show.draw(*window);
-      ASSERT_TRUE(reference::same_pixels(*straightforward_frame(show, c.window_width, 900), *window))
+      ASSERT_TRUE(reference::same_pixels(*straightforward_frame(show, pages, c.window_width, 900), *window))
           << c.name << ", frame " << frame;
     }
   }
@@ -280,13 +284,13 @@ TEST(HelperUnit, FirstFrameShowsOneOfFourInTheCountersFont) {
 TEST(HelperUnit, PendingPagesAreMadeSliceBySlice) {
   helper::Assets assets = helper::load_assets();
   helper::Slideshow show{std::move(assets.pictures), *assets.font, 1600, 900};
-  ASSERT_FALSE(show.slides[0].image);
+  ASSERT_FALSE(show.slides[0].made());
   show.make_pages(PendingPicture::Clock::time_point::min());
-  EXPECT_FALSE(show.slides[3].image) << "one slice makes a few rows of the first page only";
-  for (int slice = 0; slice < 10000 && !show.slides[3].image; ++slice) show.make_pages(PendingPicture::Clock::time_point::min());
+  EXPECT_FALSE(show.slides[3].made()) << "one slice makes a few rows of the first page only";
+  for (int slice = 0; slice < 10000 && !show.slides[3].made(); ++slice) show.make_pages(PendingPicture::Clock::time_point::min());
   for (const helper::Slide& slide : show.slides) {
-    ASSERT_TRUE(slide.image);
-    EXPECT_EQ(slide.image->w, 1600);
-    EXPECT_EQ(slide.image->h, 900);
+    ASSERT_TRUE(slide.made());
+    EXPECT_EQ(slide.width(), 1600);
+    EXPECT_EQ(slide.height(), 900);
   }
 }

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// An opaque picture kept as runs: each row a list of spans, each either one colour repeated or
+// pixels as they are. A picture of large flat areas (the crash screen's) takes a small part of
+// the memory of its pixels, and drawing a run is a fill, which reads nothing.
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class RunPicture {
+ public:
+  // The pixels of a 32-bit picture; its alpha is kept as it is, never blended.
+  explicit RunPicture(const SDL_Surface& picture);
+  // The picture as runs when it is drawn by copying (opaque) and they take less than half the
+  // memory of its pixels; else none.
+  static std::optional<RunPicture> smaller_form(const SDL_Surface& picture);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // The memory the runs take.
+  std::size_t bytes() const;
+
+  // Copied onto target with its top-left corner at (x, y), clipped to the target's clip
+  // rectangle: the same pixels as copying the picture it was made from.
+  void draw(SDL_Surface& target, int x, int y) const;
+
+ private:
+  // A run of `length` pixels of one colour (`value`), or `length` pixels as they are, taken
+  // from the literals from index `value`.
+  struct Span {
+    std::uint32_t length : 31;
+    std::uint32_t repeated : 1;
+    std::uint32_t value;
+  };
+  int width_;
+  int height_;
+  Uint32 format_;
+  std::vector<Span> spans_;
+  std::vector<std::size_t> row_starts_;  // the first span of each row, and the end of the last
+  std::vector<Uint32> literals_;
+};
