@@ -99,7 +99,20 @@ bool factors_are(const DevScene& scene, const ParamMap& map) {
   return dev_mode::PlanGoal{map, false}.met_by(scene.processor.read_board().result);
 }
 
-class HintReplay : public testing::TestWithParam<ReplayCase> {};
+// Each case starts from its board, laid by its presses, aiming at its map.
+class HintReplay : public testing::TestWithParam<ReplayCase> {
+ protected:
+  void SetUp() override {
+    const std::optional<ParamMap> map = parse_param_map(GetParam().map);
+    ASSERT_TRUE(map);
+    wanted = *map;
+    press_keys(scene, parse_key_list(GetParam().board.keys), report);
+  }
+
+  ParamMap wanted;
+  DevScene scene{{}, {}};
+  std::ostringstream report;
+};
 
 // What hotfix-board --hint answers at every press, each answer planned afresh from the board
 // as it stands (no memory of the answers before), its first press made, until the board says
@@ -107,17 +120,12 @@ class HintReplay : public testing::TestWithParam<ReplayCase> {};
 // first answer promised: later answers only ever confirm or shorten it.
 TEST_P(HintReplay, FreshAnswersFollowedPressByPressReachTheMap) {
   const ReplayCase& c = GetParam();
-  const std::optional<ParamMap> wanted = parse_param_map(c.map);
-  ASSERT_TRUE(wanted);
-  DevScene scene({}, {});
-  std::ostringstream report;
-  press_keys(scene, parse_key_list(c.board.keys), report);
   std::size_t answers = 0;
   std::size_t no_plans = 0;
   std::size_t promised = 0;
   std::vector<SDL_Keycode> followed;
   for (;;) {
-    const std::unique_ptr<dev_mode::BoardPlanner> planner = dev_mode::BoardPlanner::for_hint(scene, *wanted);
+    const std::unique_ptr<dev_mode::BoardPlanner> planner = dev_mode::BoardPlanner::for_hint(scene, wanted);
     planner->think();
     ++answers;
     if (!planner->plan()) {
@@ -133,25 +141,19 @@ TEST_P(HintReplay, FreshAnswersFollowedPressByPressReachTheMap) {
   std::cout << c.board.name << " to " << c.map << ": " << answers << " answers, " << no_plans << " no plan, "
             << followed.size() << " presses followed, the first answer " << promised << '\n';
   EXPECT_EQ(no_plans, 0U);
-  EXPECT_TRUE(factors_are(scene, *wanted)) << "after " << key_list_text(followed) << ", promised in " << promised;
+  EXPECT_TRUE(factors_are(scene, wanted)) << "after " << key_list_text(followed) << ", promised in " << promised;
 }
 
 // The game's hint after H, followed press by press as the player sees it, shows each next press
 // of its plan and ends with TAB to put the map in force.
 TEST_P(HintReplay, TheGamesHintFollowedReachesTheMap) {
-  const ReplayCase& c = GetParam();
-  const std::optional<ParamMap> wanted = parse_param_map(c.map);
-  ASSERT_TRUE(wanted);
-  DevScene scene({}, {});
-  std::ostringstream report;
-  press_keys(scene, parse_key_list(c.board.keys), report);
   // Aimed at the map from rules in force that differ from it (no level asks for jump 5).
   ParamMap other;
   other.set("jump", 5);
   dev_mode::BoardHint hint;
-  hint.set_goal({*wanted}, other);
+  hint.set_goal({wanted}, other);
   hint.update(SDLK_h, scene, Clock::time_point::max());
-  if (factors_are(scene, *wanted)) {
+  if (factors_are(scene, wanted)) {
     EXPECT_TRUE(hint.line().starts_with("TAB puts ")) << hint.line();
     return;
   }
@@ -163,7 +165,7 @@ TEST_P(HintReplay, TheGamesHintFollowedReachesTheMap) {
     scene.update(key, report);
     hint.update(key, scene, Clock::time_point::max());
   }
-  EXPECT_TRUE(factors_are(scene, *wanted));
+  EXPECT_TRUE(factors_are(scene, wanted));
   EXPECT_TRUE(hint.line().starts_with("TAB puts ")) << hint.line();
 }
 
