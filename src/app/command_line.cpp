@@ -36,18 +36,12 @@ const std::string_view help =
     "  2  bad arguments\n"
     "  4  the help or the version could not be written (a full disk, a closed pipe)\n";
 
-namespace {
-
-// "6" -> 6; anything but a whole number from 1 up (a sign, a fraction, trailing letters, a
-// number too large for an int) -> nothing.
 std::optional<int> level_number(std::string_view text) {
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (text.empty() || error != std::errc{} || end != text.data() + text.size() || number < 1) return std::nullopt;
   return number;
 }
-
-}  // namespace
 
 CommandLine read_command_line(const std::vector<std::string>& arguments) {
   CommandLine command_line;

@@ -40,6 +40,10 @@ extern const std::string_view help;
 
 inline constexpr int bad_command_line_status = 2;
 
+// "6" -> 6; anything but a whole number from 1 up (a sign, a fraction, trailing letters, a
+// number too large for an int) -> nothing. Whether that level is there is not looked at.
+std::optional<int> level_number(std::string_view text);
+
 // The arguments after the program's name; throws BadCommandLine. Reads no file: --level's
 // number is checked against the levels by prepare_levels.
 CommandLine read_command_line(const std::vector<std::string>& arguments);

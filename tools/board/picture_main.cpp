@@ -7,13 +7,14 @@
 // compares the real window's pixels with them. Built with the tools, not installed.
 #include <SDL.h>
 
-#include <charconv>
 #include <filesystem>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/command_line.hpp"
 #include "app/scenes.hpp"
 #include "app/startup.hpp"
 #include "base/input.hpp"
@@ -29,7 +30,7 @@ namespace {
 constexpr int frame_width = 1600;
 constexpr int frame_height = 900;
 constexpr int bad_input_status = 2;
-constexpr std::string_view usage = "usage: hotfix-board-picture --level N --keys KEYS OUT_DIR\n";
+constexpr std::string_view tool_usage = "usage: hotfix-board-picture --level N --keys KEYS OUT_DIR\n";
 
 // The frames a hint may take to answer before the tool gives up on it: far beyond any plan.
 constexpr int most_thinking_frames = 100'000;
@@ -69,13 +70,12 @@ int draw(int level, const std::vector<KeyPress>& presses, const std::filesystem:
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (arguments.size() != 5 || arguments[0] != "--level" || arguments[2] != "--keys") {
-    std::cerr << usage;
+    std::cerr << tool_usage;
     return bad_input_status;
   }
-  int level = 0;
-  const std::string_view number = arguments[1];
-  if (std::from_chars(number.data(), number.data() + number.size(), level).ec != std::errc{} || level < 1) {
-    std::cerr << "hotfix-board-picture: no level " << number << '\n' << usage;
+  const std::optional<int> level = level_number(arguments[1]);
+  if (!level) {
+    std::cerr << "hotfix-board-picture: no level " << arguments[1] << '\n' << tool_usage;
     return bad_input_status;
   }
   std::vector<KeyPress> presses;
@@ -86,10 +86,10 @@ int main(int argc, char** argv) {
     return bad_input_status;
   }
   return run_guarded([&] {
-    if (!platformer::level_exists(level)) {
-      std::cerr << "hotfix-board-picture: no level " << level << '\n';
+    if (!platformer::level_exists(*level)) {
+      std::cerr << "hotfix-board-picture: no level " << *level << '\n';
       return bad_input_status;
     }
-    return draw(level, presses, std::filesystem::path(arguments[4]));
+    return draw(*level, presses, std::filesystem::path(arguments[4]));
   });
 }
