@@ -30,6 +30,7 @@
 #include "base/media.hpp"
 #include "base/picture.hpp"
 #include "board_keys.hpp"
+#include "campaign_board.hpp"
 #include "dev_mode/board_hint.hpp"
 #include "dev_mode/board_planner.hpp"
 #include "input_script.hpp"
@@ -297,21 +298,9 @@ struct HintCases {
 
 HintCases hint_cases() {
   HintCases cases;
-  std::ifstream file(HOTFIX_SOURCE_DIR "/tests/dev_mode/maps/campaign.board");
-  std::string keys;
-  std::string level;
-  for (std::string line; std::getline(file, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::size_t map_start = line.find(' ') + 1;
-    const std::size_t keys_start = line.rfind(' ') + 1;
-    const std::string line_level = line.substr(0, map_start - 1);
-    const std::string map = line.substr(map_start, keys_start - map_start - 1);
-    if (line_level != level && !keys.empty()) cases.boards.emplace_back("level" + line_level, keys);
-    level = line_level;
-    if (!keys.empty()) keys += ',';
-    keys += line.substr(keys_start);
-    if (std::find(cases.maps.begin(), cases.maps.end(), map) == cases.maps.end()) cases.maps.push_back(map);
-  }
+  const std::vector<CampaignLine> lines = read_campaign_board(HOTFIX_SOURCE_DIR "/tests/dev_mode/maps/campaign.board");
+  for (const LevelStart& start : level_starts(lines)) cases.boards.emplace_back("level" + std::to_string(start.level), start.keys);
+  cases.maps = campaign_maps(lines);
   return cases;
 }
 

@@ -19,6 +19,7 @@
 
 #include "base/param_map.hpp"
 #include "board_keys.hpp"
+#include "campaign_board.hpp"
 #include "dev_mode/board_hint.hpp"
 #include "dev_mode/board_planner.hpp"
 #include "dev_mode/dev_scene.hpp"
@@ -29,22 +30,8 @@ namespace {
 using dev_mode::DevScene;
 using Clock = std::chrono::steady_clock;
 
-struct CampaignLine {
-  int level = 0;
-  std::string map;
-  std::string keys;
-};
-
-std::vector<CampaignLine> campaign_lines() {
-  std::vector<CampaignLine> lines;
-  std::ifstream file(std::string(HOTFIX_MAP_PROOFS_DIR) + "/campaign.board");
-  for (std::string line; std::getline(file, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::size_t map_start = line.find(' ') + 1;
-    const std::size_t keys_start = line.rfind(' ') + 1;
-    lines.push_back({std::stoi(line.substr(0, map_start)), line.substr(map_start, keys_start - map_start - 1),
-                     line.substr(keys_start)});
-  }
+const std::vector<CampaignLine>& campaign_lines() {
+  static const std::vector<CampaignLine> lines = read_campaign_board(std::string(HOTFIX_MAP_PROOFS_DIR) + "/campaign.board");
   return lines;
 }
 
@@ -56,13 +43,8 @@ struct StartingBoard {
 
 std::vector<StartingBoard> starting_boards() {
   std::vector<StartingBoard> boards = {{"starting_puzzle", ""}};
-  std::string keys;
-  int level = 0;
-  for (const CampaignLine& line : campaign_lines()) {
-    if (line.level != level && !keys.empty()) boards.push_back({"level" + std::to_string(line.level) + "_start", keys});
-    level = line.level;
-    keys += (keys.empty() ? "" : ",") + line.keys;
-  }
+  for (const LevelStart& start : level_starts(campaign_lines()))
+    boards.push_back({"level" + std::to_string(start.level) + "_start", start.keys});
   // Boards a player might make pressing at random (the same ones in every run).
   constexpr std::array<const char*, 9> moves = {"W", "A", "S", "D", "Up", "Down", "Left", "Right", "Space"};
   for (unsigned seed : {1U, 2U, 3U}) {
@@ -74,14 +56,6 @@ std::vector<StartingBoard> starting_boards() {
   return boards;
 }
 
-// Every map the campaign puts in force, {} included, once each.
-std::vector<std::string> campaign_maps() {
-  std::vector<std::string> maps;
-  for (const CampaignLine& line : campaign_lines())
-    if (std::ranges::find(maps, line.map) == maps.end()) maps.push_back(line.map);
-  return maps;
-}
-
 struct ReplayCase {
   StartingBoard board;
   std::string map;
@@ -91,7 +65,7 @@ struct ReplayCase {
 std::vector<ReplayCase> replay_cases() {
   std::vector<ReplayCase> cases;
   for (const StartingBoard& board : starting_boards())
-    for (const std::string& map : campaign_maps()) cases.push_back({board, map});
+    for (const std::string& map : campaign_maps(campaign_lines())) cases.push_back({board, map});
   return cases;
 }
 

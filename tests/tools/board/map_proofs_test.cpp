@@ -15,6 +15,7 @@
 
 #include "base/param_map.hpp"
 #include "board_keys.hpp"
+#include "campaign_board.hpp"
 #include "dev_mode/dev_scene.hpp"
 #include "support/map_names.hpp"
 
@@ -101,17 +102,11 @@ std::vector<CampaignChange> maps_the_scripts_use() {
 // The board is never reset: each map the campaign needs must come from the board the earlier
 // ones left, not only from the starting puzzle.
 TEST(CampaignBoard, MakesEveryMapTheScriptsUseInTurnOnOneBoard) {
-  std::ifstream file(std::string(HOTFIX_MAP_PROOFS_DIR) + "/campaign.board");
-  ASSERT_TRUE(file) << "campaign.board is missing";
   std::vector<CampaignChange> made;
   dev_mode::DevScene scene({}, {});
-  for (std::string line; std::getline(file, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::size_t map_start = line.find(' ') + 1;
-    const std::size_t keys_start = line.rfind(' ') + 1;
-    ASSERT_LT(map_start, keys_start) << line;
-    const CampaignChange change{std::stoi(line.substr(0, map_start)), line.substr(map_start, keys_start - map_start - 1)};
-    EXPECT_EQ(map_after(scene, line.substr(keys_start)), change.map) << change;
+  for (const CampaignLine& line : read_campaign_board(std::string(HOTFIX_MAP_PROOFS_DIR) + "/campaign.board")) {
+    const CampaignChange change{line.level, line.map};
+    EXPECT_EQ(map_after(scene, line.keys), change.map) << change;
     made.push_back(change);
   }
   EXPECT_EQ(made, maps_the_scripts_use()) << "campaign.board follows the levels' scripts";
