@@ -300,49 +300,67 @@ void fill_pixels(Uint32* out, int count, Uint32 value) {
   for (int i = 0; i < count; ++i) out[i] = value;
 }
 
+namespace {
+
+// An opaque picture of a row as draw_row writes it row by row, clipped once: the target's
+// columns from and to, and where the picture's column for `from` starts in its first row.
+struct Strip {
+  int from, to, height;
+  const Uint8* pixels;
+  int pitch;
+  std::span<const std::optional<Uint32>> flat_rows;
+};
+
+}  // namespace
+
 void draw_row(SDL_Surface& target, std::span<const RowPiece> pieces, int y) {
   bool apart = true;
   for (std::size_t i = 1; i < pieces.size() && apart; ++i) apart = pieces[i - 1].x + pieces[i - 1].picture->w <= pieces[i].x;
-  // Worked out once per picture, not once per row of it.
-  std::vector<bool> by_rows(pieces.size());
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const SDL_Surface& p = *pieces[i].picture;
-    by_rows[i] = apart && copied_whole(p) && p.format->format == target.format->format && p.format->BytesPerPixel == 4;
-    if (!by_rows[i]) draw(target, p, pieces[i].x, y);
+  const SDL_Rect& clip = target.clip_rect;
+  std::vector<Strip> strips;
+  strips.reserve(pieces.size());
+  int tallest = 0;
+  for (const RowPiece& piece : pieces) {
+    const SDL_Surface& p = *piece.picture;
+    if (!apart || !copied_whole(p) || p.format->format != target.format->format || p.format->BytesPerPixel != 4) {
+      draw(target, p, piece.x, y);
+      continue;
+    }
+    const int from = std::max(piece.x, clip.x), to = std::min(piece.x + p.w, clip.x + clip.w);
+    if (from >= to) continue;
+    strips.push_back(Strip{from, to, p.h, static_cast<const Uint8*>(p.pixels) + static_cast<std::ptrdiff_t>(from - piece.x) * 4,
+                           p.pitch, piece.flat_rows});
+    tallest = std::max(tallest, p.h);
   }
 
   // The opaque ones: each row of the target, left to right, a copy of each picture's row or,
   // for a flat row, a run of its value that the flat rows right after it lengthen.
-  const SDL_Rect& clip = target.clip_rect;
-  int tallest = 0;
-  for (const RowPiece& piece : pieces) tallest = std::max(tallest, piece.picture->h);
   const int first_row = std::max(y, clip.y), end_row = std::min(y + tallest, clip.y + clip.h);
   for (int row = first_row; row < end_row; ++row) {
     auto* target_row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + static_cast<std::ptrdiff_t>(row) * target.pitch);
     const auto source_row = static_cast<std::size_t>(row - y);
     int run_from = 0, run_to = 0;
     Uint32 run_value = 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      const RowPiece& piece = pieces[i];
-      const SDL_Surface& p = *piece.picture;
-      if (!by_rows[i] || row - y >= p.h) continue;
-      const int from = std::max(piece.x, clip.x), to = std::min(piece.x + p.w, clip.x + clip.w);
-      if (from >= to) continue;
-      const std::optional<Uint32> flat = source_row < piece.flat_rows.size() ? piece.flat_rows[source_row] : std::nullopt;
+    const auto end_run = [&] {
+      if (run_from < run_to) fill_pixels(target_row + run_from, run_to - run_from, run_value);
+    };
+    for (const Strip& strip : strips) {
+      if (row - y >= strip.height) continue;
+      const std::optional<Uint32> flat = source_row < strip.flat_rows.size() ? strip.flat_rows[source_row] : std::nullopt;
       if (flat) {
-        if (run_to != from || run_value != *flat) {
-          fill_pixels(target_row + run_from, run_to - run_from, run_value);
-          run_from = from, run_value = *flat;
+        if (run_to != strip.from || run_value != *flat) {
+          end_run();
+          run_from = strip.from, run_value = *flat;
         }
-        run_to = to;
+        run_to = strip.to;
         continue;
       }
-      fill_pixels(target_row + run_from, run_to - run_from, run_value);
-      run_from = run_to = to;
-      const auto* pixels = static_cast<const Uint8*>(p.pixels) + static_cast<std::ptrdiff_t>(source_row) * p.pitch;
-      std::memcpy(target_row + from, pixels + static_cast<std::ptrdiff_t>(from - piece.x) * 4, static_cast<std::size_t>(to - from) * 4);
+      end_run();
+      run_from = run_to = strip.to;
+      std::memcpy(target_row + strip.from, strip.pixels + static_cast<std::ptrdiff_t>(source_row) * strip.pitch,
+                  static_cast<std::size_t>(strip.to - strip.from) * 4);
     }
-    fill_pixels(target_row + run_from, run_to - run_from, run_value);
+    end_run();
   }
 }
 
