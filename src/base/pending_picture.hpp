@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/picture.hpp"
+#include "base/png_rows.hpp"
 
 class PendingPicture {
  public:
@@ -30,11 +31,9 @@ class PendingPicture {
   // The whole picture, what is left of it decoded first; the pending picture is empty after.
   Picture take();
 
-  struct Decoder;  // libpng's state between two slices of rows
-
  private:
   std::filesystem::path path_;
   std::string bytes_;
-  std::unique_ptr<Decoder> decoder_;  // between the first rows and the last
+  std::unique_ptr<PngRows> decoder_;  // between the first rows and the last
   Picture picture_;
 };

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "base/location_helper.hpp"
@@ -13,13 +11,6 @@
 #include "support/reference_drawing.hpp"
 
 namespace {
-
-std::string bytes_of(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
 
 const std::filesystem::path help_page = location_helper::asset_path({"Textures", "Misc", "help_screen2.png"});
 
@@ -40,7 +31,7 @@ TEST(PendingPicture, DecodedInSlicesGivesWhatLoadingGives) {
 // it is checked, naming the file, as loading it would.
 TEST(PendingPicture, ABrokenPageIsRefusedWhenItIsChecked) {
   TempDir dir;
-  const std::string page = bytes_of(help_page);
+  const std::string page = file_bytes(help_page);
   std::string flipped = page;
   flipped[page.size() / 2] = static_cast<char>(flipped[page.size() / 2] ^ 0x5A);
   for (const auto& [name, bytes] : {std::pair{"flipped.png", flipped}, std::pair{"cut.png", page.substr(0, page.size() / 2)}}) {
