@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/pending_picture.hpp"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -19,7 +18,7 @@ PendingPicture::PendingPicture(PendingPicture&&) noexcept = default;
 PendingPicture& PendingPicture::operator=(PendingPicture&&) noexcept = default;
 
 bool PendingPicture::decode_until(Clock::time_point deadline) {
-  if (picture_ && !decoder_) return true;
+  if (ready()) return true;
   if (bytes_.empty()) return false;  // taken
   if (!decoder_) {
     decoder_ = std::make_unique<PngRows>(path_, bytes_);
@@ -29,26 +28,34 @@ bool PendingPicture::decode_until(Clock::time_point deadline) {
       picture_ = picture::decode_png(path_, bytes_);
       return true;
     }
-    picture_ = picture::unwritten(decoder_->width(), decoder_->height());
+    rows_.emplace(decoder_->width(), decoder_->height(), picture::pixel_format);
+    row_.resize(static_cast<std::size_t>(decoder_->width()));
   }
-  constexpr int rows_at_a_time = 16;
-  auto* pixels = static_cast<unsigned char*>(picture_->pixels);
+  constexpr int rows_between_clock_reads = 16;
   do {
-    const int row = decoder_->height() - decoder_->rows_left();
-    decoder_->read(pixels + static_cast<std::ptrdiff_t>(row) * picture_->pitch, picture_->pitch,
-                   std::min(rows_at_a_time, decoder_->rows_left()));
+    for (int i = 0; i < rows_between_clock_reads && decoder_->rows_left() > 0; ++i) {
+      decoder_->read(reinterpret_cast<unsigned char*>(row_.data()), 0, 1);
+      rows_->add(row_.data());
+    }
   } while (decoder_->rows_left() > 0 && Clock::now() < deadline);
   if (decoder_->rows_left() > 0) return false;
   decoder_.reset();
-  picture::settle_blending(*picture_);
+  runs_ = std::move(*rows_).smaller_form();
+  rows_.reset();
+  row_ = {};
+  // Runs that save too little, or a picture that lets what is below show through: decoded
+  // again, whole.
+  if (!runs_) picture_ = picture::decode_png(path_, bytes_);
   return true;
 }
 
-Picture PendingPicture::take() {
-  if (!picture_ && bytes_.empty()) return nullptr;  // taken already
+PendingPicture::Made PendingPicture::take() {
+  if (bytes_.empty()) return {};  // taken already
   while (!decode_until(Clock::time_point::min())) {
   }
   bytes_.clear();
   bytes_.shrink_to_fit();
-  return std::move(picture_);
+  Made made{std::move(runs_), std::move(picture_)};
+  runs_.reset();
+  return made;
 }
