@@ -34,7 +34,7 @@ Picture hint_picture() {
   return fonts::render_text(*font, "Press TAB to change MODE", hint_colour);
 }
 
-// The avatar's pictures are loaded before the blocks'.
+// The avatar's pictures are loaded before the blocks', as large as in their files.
 DevScene starting_scene() {
   AvatarImages avatar_pictures = load_avatar_images();
   Image_storage block_pictures = Image_storage::load();
@@ -120,8 +120,12 @@ bool DevMode::write_panel(std::optional<std::chrono::steady_clock::time_point> d
   return true;
 }
 
+bool DevMode::fit_pictures(std::optional<std::chrono::steady_clock::time_point> deadline) {
+  return fit_to_cells(scene_.player.player_images, deadline) && fit_to_cells(scene_.grid.imgs.block_images, deadline);
+}
+
 void DevMode::write_ahead(std::chrono::steady_clock::time_point deadline) {
-  if (!written_ahead_) written_ahead_ = write_panel(deadline);
+  if (!written_ahead_) written_ahead_ = fit_pictures(deadline) && write_panel(deadline);
 }
 
 DevMode::Look DevMode::look() const {
@@ -136,6 +140,7 @@ SceneEvent DevMode::update(SDL_Keycode key, const Input& input) {
     hint_key_ = step->key;
     hint_key_label_ = fonts::render_text(*panel_font_, key_label(step->key), hint_key_colour);
   }
+  fit_pictures(std::nullopt);
   write_panel(std::nullopt);
   written_ahead_ = true;
   frame_changed_ = look() != before;

@@ -34,12 +34,14 @@ class DevMode {
   // plans for a slice of the frame.
   SceneEvent update(SDL_Keycode key, const Input& input);
   // Draws what the last update left: an update always comes first, as it does in the game's
-  // frames, because the rules panel is written by updates (and ahead of them by write_ahead).
+  // frames, because the pictures are enlarged and the rules panel written by updates (and
+  // ahead of them by write_ahead).
   void draw_game(SDL_Surface& window) const;
 
-  // Writes the rules panel's lines for the starting puzzle until the deadline, before developer
-  // mode ever opens: its text takes a few milliseconds to write the first time, too much to add
-  // to the start of the game or to one frame. Nothing once an update has run.
+  // Enlarges the board's and the avatar's pictures to cells and writes the rules panel's lines
+  // for the starting puzzle, until the deadline, before developer mode ever opens: together
+  // they take several milliseconds, too much to add to the start of the game or to one frame.
+  // Nothing once an update has run.
   void write_ahead(std::chrono::steady_clock::time_point deadline);
   // Whether the last update changed what draw_game shows (the board, the avatar, the panel or
   // the hint's marks).
@@ -82,6 +84,8 @@ class DevMode {
   // Writes the panel's lines for the board as it stands, keeping each line already written with
   // the same words; with a deadline, it stops there. True once every line is written.
   bool write_panel(std::optional<std::chrono::steady_clock::time_point> deadline);
+  // The same for the pictures of the board and the avatar: true once all are cell-sized.
+  bool fit_pictures(std::optional<std::chrono::steady_clock::time_point> deadline);
   Picture write_line(const PanelLine& line) const;
   void draw_hint(SDL_Surface& window, const HintStep& step) const;
 
