@@ -5,6 +5,10 @@
 #include <ctime>
 #include <thread>
 
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
 namespace {
 
 // Sleeps until the moment on the steady clock. On Linux that clock is CLOCK_MONOTONIC, and an
@@ -25,7 +29,13 @@ void sleep_until(FrameClock::Clock::time_point deadline) {
 
 }  // namespace
 
-FrameClock::FrameClock() : last_(Clock::now()) {}
+FrameClock::FrameClock() : last_(Clock::now()) {
+#ifdef __linux__
+  // Linux lets a sleeping thread wake up to 50 µs after its deadline, to wake several at once;
+  // every frame would come that much later, and by a different amount each time.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
+}
 
 FrameClock::Clock::time_point FrameClock::wait() {
   const Clock::time_point due = last_ + frame_period;

@@ -3,15 +3,20 @@
 // A picture checked at start-up and made later. Its file is read and decoded through to its
 // last row at once, so a missing or broken file stops the game at start-up naming it, but the
 // rows are decoded into the room of one row and nothing is kept but the file's bytes. The
-// picture itself is decoded again later, a few rows at a time, on the one thread: full-window
-// pictures (the help pages) are ready a few frames after the window opens without making the
-// first frame wait for their memory.
+// picture itself is decoded again later, a few rows at a time, on the one thread, straight into
+// runs (RunPicture) where they are worth keeping: full-window pictures (the help pages) are
+// ready a few frames after the window opens without making the first frame wait for their
+// memory, and their pixels are never held whole.
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/picture.hpp"
+#include "base/png_rows.hpp"
+#include "base/run_picture.hpp"
 
 class PendingPicture {
  public:
@@ -26,15 +31,21 @@ class PendingPicture {
   // Decodes rows until the deadline has passed (at least one row); true once the picture is
   // whole.
   bool decode_until(Clock::time_point deadline);
-  bool ready() const { return !decoder_ && picture_; }
-  // The whole picture, what is left of it decoded first; the pending picture is empty after.
-  Picture take();
-
-  struct Decoder;  // libpng's state between two slices of rows
+  bool ready() const { return !decoder_ && (picture_ || runs_); }
+  // The picture as runs where they are worth keeping (RunPicture::smaller_form), else whole.
+  struct Made {
+    std::optional<RunPicture> runs;
+    Picture picture;  // none when made as runs
+  };
+  // The picture made, what is left of it decoded first; the pending picture is empty after.
+  Made take();
 
  private:
   std::filesystem::path path_;
   std::string bytes_;
-  std::unique_ptr<Decoder> decoder_;  // between the first rows and the last
+  std::unique_ptr<PngRows> decoder_;  // between the first rows and the last
+  std::optional<RunPicture::Rows> rows_;
+  std::vector<Uint32> row_;
+  std::optional<RunPicture> runs_;
   Picture picture_;
 };

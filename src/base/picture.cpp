@@ -19,6 +19,7 @@
 
 #include "base/fatal_error.hpp"
 #include "base/file_reader.hpp"
+#include "base/png_rows.hpp"
 
 namespace picture {
 namespace {
@@ -89,21 +90,38 @@ std::string read_png(const std::filesystem::path& path, PictureSlot slot) {
 Picture load_png(const std::filesystem::path& path, PictureSlot slot) { return decode_png(path, read_png(path, slot)); }
 
 Picture decode_png(const std::filesystem::path& path, std::string_view bytes) {
+  const auto made = [&](int width, int height) {
+    try {
+      return unwritten(width, height);
+    } catch (const FatalError& error) {
+      throw FatalError("cannot load picture " + path.string() + ": " + error.what());
+    }
+  };
+  // The game's own pictures (8-bit RGBA in sRGB) decode row by row straight into the display's
+  // pixel format, so the picture is never converted afterwards.
+  PngRows rows(path, bytes);
+  if (rows.plain()) {
+    Picture result = made(rows.width(), rows.height());
+    rows.read(static_cast<unsigned char*>(result->pixels), result->pitch, rows.rows_left());
+    rows.finish();
+    settle_blending(*result);
+    return result;
+  }
+  // Any other layout (a palette, grey, 16 bits, another gamma) through libpng's conversions to
+  // sRGB.
   const auto undecodable = [&](const png_image& image) {
     return FatalError("cannot load picture " + path.string() + ": " + image.message);
   };
-  // libpng decodes straight into the display's pixel format, so the picture is never converted
-  // afterwards: a second pass over every pixel of the help pages saved at start-up.
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) throw undecodable(image);
   image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;  // ARGB8888's bytes
   Picture result;
   try {
-    result = unwritten(static_cast<int>(image.width), static_cast<int>(image.height));
-  } catch (const FatalError& error) {
+    result = made(static_cast<int>(image.width), static_cast<int>(image.height));
+  } catch (const FatalError&) {
     png_image_free(&image);
-    throw FatalError("cannot load picture " + path.string() + ": " + error.what());
+    throw;
   }
   // The row stride counts samples, one byte each here.
   if (png_image_finish_read(&image, nullptr, result->pixels, result->pitch, nullptr) == 0) throw undecodable(image);

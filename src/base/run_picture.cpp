@@ -46,8 +46,12 @@ void walk_row(const Uint32* row, int width, Run run, Pixels pixels) {
   if (stretch_start < width) pixels(stretch_start, width - stretch_start);
 }
 
-RunPicture::RunPicture(const SDL_Surface& picture)
-    : width_(picture.w), height_(picture.h), format_(picture.format->format) {
+RunPicture::RunPicture(int width, int height, Uint32 format) : width_(width), height_(height), format_(format) {
+  row_starts_.reserve(static_cast<std::size_t>(height_) + 1);
+  row_starts_.push_back(0);
+}
+
+RunPicture::RunPicture(const SDL_Surface& picture) : RunPicture(picture.w, picture.h, picture.format->format) {
   if (picture.format->BytesPerPixel != 4) throw FatalError("a picture kept as runs must have 32-bit pixels");
   // Counted first, so that each list is made once at its size: grown step by step, a help
   // page's pixels would pass through lists of twice their size.
@@ -57,26 +61,51 @@ RunPicture::RunPicture(const SDL_Surface& picture)
              [&](int, int length) { ++span_count, literal_count += static_cast<std::size_t>(length); });
   spans_.reserve(span_count);
   literals_.reserve(literal_count);
-  row_starts_.reserve(static_cast<std::size_t>(height_) + 1);
-  for (int y = 0; y < height_; ++y) {
-    row_starts_.push_back(spans_.size());
-    const Uint32* row = row_of(picture, y);
-    walk_row(
-        row, width_, [&](int start, int length) { spans_.push_back(Span{static_cast<std::uint32_t>(length), 1, row[start]}); },
-        [&](int start, int length) {
-          spans_.push_back(Span{static_cast<std::uint32_t>(length), 0, static_cast<std::uint32_t>(literals_.size())});
-          literals_.insert(literals_.end(), row + start, row + start + length);
-        });
-  }
+  for (int y = 0; y < height_; ++y) add_row(row_of(picture, y));
+}
+
+void RunPicture::add_row(const Uint32* row) {
+  if (complete()) throw FatalError("a picture kept as runs got more rows than it has");
+  walk_row(
+      row, width_, [&](int start, int length) { spans_.push_back(Span{static_cast<std::uint32_t>(length), 1, row[start]}); },
+      [&](int start, int length) {
+        spans_.push_back(Span{static_cast<std::uint32_t>(length), 0, static_cast<std::uint32_t>(literals_.size())});
+        literals_.insert(literals_.end(), row + start, row + start + length);
+      });
   row_starts_.push_back(spans_.size());
+}
+
+bool RunPicture::complete() const { return row_starts_.size() == static_cast<std::size_t>(height_) + 1; }
+
+bool RunPicture::smaller_than_its_pixels() const {
+  const std::size_t pixel_bytes = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+  return bytes() < pixel_bytes / 2;
 }
 
 std::optional<RunPicture> RunPicture::smaller_form(const SDL_Surface& picture) {
   if (!picture::copied_whole(picture) || picture.format->BytesPerPixel != 4) return std::nullopt;
   RunPicture runs(picture);
-  const std::size_t pixel_bytes = static_cast<std::size_t>(picture.w) * static_cast<std::size_t>(picture.h) * 4;
-  if (runs.bytes() >= pixel_bytes / 2) return std::nullopt;
+  if (!runs.smaller_than_its_pixels()) return std::nullopt;
   return runs;
+}
+
+RunPicture::Rows::Rows(int width, int height, Uint32 format) : runs_(width, height, format) {
+  Uint32 red = 0, green = 0, blue = 0;
+  int bits = 0;
+  if (SDL_PixelFormatEnumToMasks(format, &bits, &red, &green, &blue, &alpha_mask_) == SDL_FALSE || bits != 32)
+    throw FatalError("a picture kept as runs must have 32-bit pixels");
+}
+
+void RunPicture::Rows::add(const Uint32* row) {
+  // Runs are copied, never blended: they stand for a picture only while it is opaque.
+  for (int x = 0; x < runs_.width_ && opaque_; ++x) opaque_ = (row[x] & alpha_mask_) == alpha_mask_;
+  runs_.add_row(row);
+}
+
+std::optional<RunPicture> RunPicture::Rows::smaller_form() && {
+  if (!runs_.complete()) throw FatalError("a picture kept as runs is missing rows");
+  if (!opaque_ || !runs_.smaller_than_its_pixels()) return std::nullopt;
+  return std::move(runs_);
 }
 
 std::size_t RunPicture::bytes() const {

@@ -14,6 +14,11 @@ class RunPicture {
  public:
   // The pixels of a 32-bit picture; its alpha is kept as it is, never blended.
   explicit RunPicture(const SDL_Surface& picture);
+
+  // Made a row at a time, top to bottom, from rows of 32-bit pixels: a picture decoded
+  // straight into runs, its pixels never held whole.
+  class Rows;
+
   // The picture as runs when it is drawn by copying (opaque) and they take less than half the
   // memory of its pixels; else none.
   static std::optional<RunPicture> smaller_form(const SDL_Surface& picture);
@@ -28,6 +33,11 @@ class RunPicture {
   void draw(SDL_Surface& target, int x, int y) const;
 
  private:
+  RunPicture(int width, int height, Uint32 format);
+  void add_row(const Uint32* row);
+  bool complete() const;  // every row is in
+  bool smaller_than_its_pixels() const;
+
   // A run of `length` pixels of one colour (`value`), or `length` pixels as they are, taken
   // from the literals from index `value`.
   struct Span {
@@ -39,6 +49,21 @@ class RunPicture {
   int height_;
   Uint32 format_;
   std::vector<Span> spans_;
-  std::vector<std::size_t> row_starts_;  // the first span of each row, and the end of the last
+  std::vector<std::size_t> row_starts_;  // the first span of each row made, and the end of the last
   std::vector<Uint32> literals_;
+};
+
+class RunPicture::Rows {
+ public:
+  Rows(int width, int height, Uint32 format);
+  void add(const Uint32* row);
+  // Every pixel so far has full alpha.
+  bool opaque() const { return opaque_; }
+  // The runs, once every row is in; worth keeping as smaller_form would keep them.
+  std::optional<RunPicture> smaller_form() &&;
+
+ private:
+  RunPicture runs_;
+  Uint32 alpha_mask_ = 0;
+  bool opaque_ = true;
 };

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/window_picture.hpp"
 
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "base/png_rows.hpp"
 
 namespace {
 
@@ -19,6 +23,26 @@ WindowPicture::WindowPicture(Picture picture, int width, int height)
   if (picture_->w != width || picture_->h != height) return;
   runs_ = RunPicture::smaller_form(*picture_);
   if (runs_) picture_.reset();
+}
+
+WindowPicture::WindowPicture(RunPicture runs, int width, int height)
+    : runs_(std::move(runs)), place_{0, 0, width, height} {}
+
+WindowPicture WindowPicture::load(const std::filesystem::path& path, picture::PictureSlot slot, int width, int height) {
+  const std::string bytes = picture::read_png(path, slot);
+  PngRows rows(path, bytes);
+  if (rows.plain() && rows.width() == width && rows.height() == height) {
+    RunPicture::Rows runs(width, height, picture::pixel_format);
+    std::vector<Uint32> row(static_cast<std::size_t>(width));
+    while (rows.rows_left() > 0) {
+      rows.read(reinterpret_cast<unsigned char*>(row.data()), 0, 1);
+      runs.add(row.data());
+    }
+    rows.finish();
+    if (std::optional<RunPicture> kept = std::move(runs).smaller_form()) return WindowPicture(std::move(*kept), width, height);
+    // Runs that save too little: the picture is decoded again, whole.
+  }
+  return WindowPicture(picture::decode_png(path, bytes), width, height);
 }
 
 void WindowPicture::draw(SDL_Surface& window) const {

@@ -9,6 +9,7 @@
 // the window.
 #include <SDL.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "base/picture.hpp"
@@ -17,6 +18,9 @@
 class WindowPicture {
  public:
   WindowPicture(Picture picture, int width, int height);
+  // Loaded from a PNG for its slot, as picture::load_png loads it; a picture that will be kept
+  // as runs is decoded straight into them, a row at a time.
+  static WindowPicture load(const std::filesystem::path& path, picture::PictureSlot slot, int width, int height);
 
   // Over the window from its top-left corner, as the picture resized to the window would be.
   void draw(SDL_Surface& window) const;
@@ -26,6 +30,8 @@ class WindowPicture {
   int height() const { return place_.h; }
 
  private:
+  WindowPicture(RunPicture runs, int width, int height);
+
   Picture picture_;                // none when kept as runs
   std::optional<RunPicture> runs_;
   SDL_Rect place_;

@@ -42,6 +42,20 @@ void Slide::take(Picture picture, int width, int height) {
   if (runs_) image_.reset();
 }
 
+void Slide::take(PendingPicture::Made made, int width, int height) {
+  if (!made.runs) return take(std::move(made.picture), width, height);
+  if (made.runs->width() == width && made.runs->height() == height) {
+    runs_ = std::move(made.runs);
+    image_.reset();
+    return;
+  }
+  // A page of another size than the window's: resized from its pixels.
+  Picture pixels = picture::unwritten(made.runs->width(), made.runs->height());
+  made.runs->draw(*pixels, 0, 0);
+  picture::settle_blending(*pixels);
+  take(std::move(pixels), width, height);
+}
+
 void Slide::draw(SDL_Surface& win) const {
   if (runs_) runs_->draw(win, x, y);
   else picture::draw(win, *image_, x, y);

@@ -32,6 +32,7 @@ struct Slide {
   // A slide whose picture is still to be decoded.
   Slide(int x, int y) : x(x), y(y) {}
   void take(Picture picture, int width, int height);
+  void take(PendingPicture::Made made, int width, int height);
 
   // Whether its picture is made, its size, and whether it hides whatever lies below it.
   bool made() const { return image_ || runs_; }

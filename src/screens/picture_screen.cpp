@@ -5,7 +5,7 @@
 #include "base/location_helper.hpp"
 
 PictureScreen::PictureScreen(std::string_view file, int width, int height)
-    : background(picture::load_png(location_helper::asset_path({asset_names::misc_folder, file}), picture::screen_slot),
-                 width, height) {}
+    : background(WindowPicture::load(location_helper::asset_path({asset_names::misc_folder, file}), picture::screen_slot,
+                                     width, height)) {}
 
 void PictureScreen::draw(SDL_Surface& window) const { background.draw(window); }

@@ -9,7 +9,6 @@
 #include <zlib.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,11 +56,6 @@ TEST(Picture, OddFilesAreRefusedAtOnceNamingThePath) {
         << odd.what;
 }
 
-std::string file_text(const std::filesystem::path& path) {
-  std::stringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
-}
 
 void put_big_endian(std::string& bytes, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
@@ -70,7 +64,7 @@ void put_big_endian(std::string& bytes, std::size_t at, std::uint32_t value) {
 // The quad's PNG with a header declaring width x height pixels, with a checksum that agrees:
 // only the header says so, the decoder would find out too late.
 std::string declaring(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height) {
-  std::string bytes = file_text(path);
+  std::string bytes = file_bytes(path);
   put_big_endian(bytes, 16, width);
   put_big_endian(bytes, 20, height);
   const auto* ihdr = reinterpret_cast<const Bytef*>(bytes.data() + 12);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
+
+#include "base/fatal_error.hpp"
 
 #include "base/picture.hpp"
 #include "support/reference_drawing.hpp"
@@ -76,6 +79,40 @@ TEST(RunPicture, AFlatPictureTakesAFractionOfItsPixels) {
   picture::fill(*flat, Colour{0, 0, 170});
   picture::fill(*flat, SDL_Rect{100, 100, 300, 40}, Colour{255, 255, 255});
   EXPECT_LT(RunPicture(*flat).bytes(), std::size_t{1600} * 900 * 4 / 100);
+}
+
+// Rows handed in one at a time give the runs the whole picture gives; a translucent pixel or a
+// missing row is caught.
+TEST(RunPicture, MadeRowByRowIsThePictureItsRowsMake) {
+  Picture flat = picture::blank(200, 30);
+  picture::fill(*flat, Colour{0, 0, 170});
+  picture::fill(*flat, SDL_Rect{20, 5, 90, 7}, Colour{255, 255, 255});
+  picture::settle_blending(*flat);
+  const auto row_of = [&](int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(flat->pixels) + static_cast<std::ptrdiff_t>(y) * flat->pitch);
+  };
+  RunPicture::Rows rows(flat->w, flat->h, picture::pixel_format);
+  for (int y = 0; y < flat->h; ++y) rows.add(row_of(y));
+  const std::optional<RunPicture> made = std::move(rows).smaller_form();
+  ASSERT_TRUE(made);
+  const RunPicture whole(*flat);
+  EXPECT_EQ(made->bytes(), whole.bytes());
+  Picture drawn = picture::blank(210, 40), expected = picture::blank(210, 40);
+  made->draw(*drawn, 7, 3);
+  whole.draw(*expected, 7, 3);
+  EXPECT_TRUE(reference::same_pixels(*expected, *drawn));
+
+  RunPicture::Rows see_through(flat->w, flat->h, picture::pixel_format);
+  std::vector<Uint32> translucent(row_of(0), row_of(0) + flat->w);
+  translucent[150] &= 0x80FFFFFFu;
+  see_through.add(translucent.data());
+  for (int y = 1; y < flat->h; ++y) see_through.add(row_of(y));
+  EXPECT_FALSE(see_through.opaque());
+  EXPECT_FALSE(std::move(see_through).smaller_form()) << "runs are copied, so they only stand for an opaque picture";
+
+  RunPicture::Rows short_of_rows(flat->w, flat->h, picture::pixel_format);
+  short_of_rows.add(row_of(0));
+  EXPECT_THROW(std::move(short_of_rows).smaller_form(), FatalError);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 void MediaEnvironment::SetUp() {
   SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -33,4 +34,10 @@ std::filesystem::path TempDir::write(const std::string& name, const std::string&
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << contents;
   return file;
+}
+
+std::string file_bytes(const std::filesystem::path& path) {
+  std::stringstream bytes;
+  bytes << std::ifstream(path, std::ios::binary).rdbuf();
+  return bytes.str();
 }

@@ -32,3 +32,6 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// The whole of a file, byte for byte (empty when it cannot be read).
+std::string file_bytes(const std::filesystem::path& path);
