@@ -71,8 +71,11 @@ int run_game(std::ostream& report, const GameHooks& hooks, int first_level) {
     const bool drawn = loop.update_and_draw(display.frame(), holds_last_frame);
     display.present(drawn);
     if (hooks.after_present) hooks.after_present(loop, display, drawn);
-    // What start-up left to decode (the help pages), a slice of each frame on the one thread.
-    scenes.help.make_pages(FrameClock::Clock::now() + deferred_loading_slice);
+    // What start-up left to do, a slice of each frame on the one thread: the help pages'
+    // decoding, then developer mode's panel text.
+    const FrameClock::Clock::time_point slice_end = FrameClock::Clock::now() + deferred_loading_slice;
+    scenes.help.make_pages(slice_end);
+    scenes.dev.write_ahead(slice_end);
     if (!hooks.uncapped_clock) clock.wait();
     loop.handle_events(display.take_events());
     loop.input = display.snapshot();

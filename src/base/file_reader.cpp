@@ -92,10 +92,12 @@ std::string read_file(const std::filesystem::path& path, std::size_t limit, std:
   const Descriptor file(open_without_waiting(path));
   const std::size_t declared_size = open_checked(file, path, limit, kind);
 
-  // Files under /proc say they are empty and are not: read until the end, one byte past the
-  // limit at most, growing the buffer from the size the file declares.
-  constexpr std::size_t first_chunk = 64 * 1024;
-  std::string text(std::min(limit + 1, declared_size + first_chunk), '\0');
+  // The first buffer holds the size the file declares and a byte more, for the read that finds
+  // the end; a larger one would only be zeroed for nothing, on fresh memory (most of the time
+  // spent reading the game's small pictures). Files under /proc say they are empty and are not:
+  // the buffer doubles until the end, one byte past the limit at most.
+  constexpr std::size_t smallest_buffer = 4 * 1024;
+  std::string text(std::min(limit + 1, std::max(declared_size + 1, smallest_buffer)), '\0');
   std::size_t filled = 0;
   while (true) {
     if (filled == text.size()) {

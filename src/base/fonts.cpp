@@ -4,7 +4,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cctype>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "base/fatal_error.hpp"
 
@@ -39,19 +41,25 @@ std::string family_key(std::string_view family) {
   return key;
 }
 
-std::filesystem::path find_family(std::string_view family) {
-  if (FcInit() == FcFalse) return {};
-  const std::string wanted = family_key(family);
+namespace {
+
+using FontList = std::unique_ptr<FcFontSet, FontSetDeleter>;
+
+// Every installed face with the fields the choice reads; empty when fontconfig cannot start.
+FontList installed_faces() {
+  if (FcInit() == FcFalse) return nullptr;
   std::unique_ptr<FcPattern, PatternDeleter> any(FcPatternCreate());
   std::unique_ptr<FcObjectSet, ObjectSetDeleter> fields(
       FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, FC_SLANT, FC_FILE, nullptr));
-  std::unique_ptr<FcFontSet, FontSetDeleter> installed(FcFontList(nullptr, any.get(), fields.get()));
-  if (!installed) return {};
+  return FontList(FcFontList(nullptr, any.get(), fields.get()));
+}
 
+std::filesystem::path heaviest_face(const FcFontSet& installed, std::string_view family) {
+  const std::string wanted = family_key(family);
   std::filesystem::path best;
   int best_weight = -1;
-  for (int i = 0; i < installed->nfont; ++i) {
-    FcPattern* font = installed->fonts[i];
+  for (int i = 0; i < installed.nfont; ++i) {
+    FcPattern* font = installed.fonts[i];
     if (!family_matches(font, wanted)) continue;
     int slant = FC_SLANT_ROMAN;
     FcPatternGetInteger(font, FC_SLANT, 0, &slant);
@@ -70,6 +78,13 @@ std::filesystem::path find_family(std::string_view family) {
   return best;
 }
 
+}  // namespace
+
+std::filesystem::path find_family(std::string_view family) {
+  const FontList installed = installed_faces();
+  return installed ? heaviest_face(*installed, family) : std::filesystem::path{};
+}
+
 std::filesystem::path any_face(std::string_view family) {
   if (FcInit() == FcFalse) return {};
   std::unique_ptr<FcPattern, PatternDeleter> wanted(FcPatternCreate());
@@ -85,8 +100,11 @@ std::filesystem::path any_face(std::string_view family) {
 }
 
 std::filesystem::path font_file(std::string_view family) {
-  std::filesystem::path file = find_family(family);
-  if (file.empty()) file = find_family(stand_in_family);
+  // One listing of the installed faces serves both choices.
+  const FontList installed = installed_faces();
+  std::filesystem::path file;
+  if (installed) file = heaviest_face(*installed, family);
+  if (installed && file.empty()) file = heaviest_face(*installed, stand_in_family);
   if (file.empty()) file = any_face(family);
   if (file.empty())
     throw FatalError("no font to write \"" + std::string(family) +
@@ -96,9 +114,16 @@ std::filesystem::path font_file(std::string_view family) {
 
 Font open_font(std::string_view family, int size) {
   const std::filesystem::path file = font_file(family);
+  // A face at a size is opened once and shared while anyone holds it: every opening parses the
+  // file anew and renders each letter afresh, the slowest part of writing a line the first time.
+  static std::map<std::pair<std::filesystem::path, int>, std::weak_ptr<TTF_Font>> open_faces;
+  std::weak_ptr<TTF_Font>& shared = open_faces[{file, size}];
+  if (Font held = shared.lock()) return held;
   TTF_Font* font = TTF_OpenFont(file.c_str(), size);
   if (font == nullptr) throw FatalError("cannot open font " + file.string() + ": " + TTF_GetError());
-  return Font(font);
+  Font opened(font, FontDeleter{});
+  shared = opened;
+  return opened;
 }
 
 namespace {

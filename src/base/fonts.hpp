@@ -13,12 +13,13 @@
 
 #include "base/picture.hpp"
 
-// Every font is closed by its holder, while the font library still runs: the scenes that hold
-// fonts are destroyed before the media libraries stop.
+// Every font is closed by its last holder, while the font library still runs: the scenes that
+// hold fonts are destroyed before the media libraries stop. Holders of one face at one size
+// share it (open_font).
 struct FontDeleter {
   void operator()(TTF_Font* font) const noexcept { TTF_CloseFont(font); }
 };
-using Font = std::unique_ptr<TTF_Font, FontDeleter>;
+using Font = std::shared_ptr<TTF_Font>;
 
 namespace fonts {
 

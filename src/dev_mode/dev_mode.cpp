@@ -2,8 +2,10 @@
 #include "dev_mode/dev_mode.hpp"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/asset_names.hpp"
 #include "base/location_helper.hpp"
@@ -32,7 +34,7 @@ Picture hint_picture() {
   return fonts::render_text(*font, "Press TAB to change MODE", hint_colour);
 }
 
-// The avatar's pictures are loaded before the blocks'.
+// The avatar's pictures are loaded before the blocks', as large as in their files.
 DevScene starting_scene() {
   AvatarImages avatar_pictures = load_avatar_images();
   Image_storage block_pictures = Image_storage::load();
@@ -82,35 +84,52 @@ DevMode::DevMode(std::ostream& report_stream, int width, int)
               picture::badge_slot),
           badge_factor)),
       window_width_(width),
-      panel_font_(fonts::open_font(fonts::game_family, panel_font_size)) {
-  refresh_panel();
+      panel_font_(fonts::open_font(fonts::game_family, panel_font_size)) {}
+
+std::vector<DevMode::PanelLine> DevMode::panel_text(const RulesPanel& panel, const std::string& hint_line) {
+  std::vector<PanelLine> lines{{rules_panel_title, LineStyle::Heading}};
+  if (panel.statements.empty()) lines.push_back({"nothing yet", LineStyle::Wrapped});
+  for (const std::string& statement : panel.statements) lines.push_back({statement, LineStyle::Wrapped});
+  lines.push_back({rules_panel_factors_title, LineStyle::Heading});
+  lines.push_back({panel.factors, LineStyle::Text});
+  lines.push_back({hint_title, LineStyle::Heading});
+  lines.push_back({hint_line, LineStyle::Wrapped});
+  return lines;
 }
 
-void DevMode::render_panel(const RulesPanel& panel, const std::string& hint_line) {
-  const int width = scene_.panel_width(window_width_);
-  TTF_Font& font = *panel_font_;
-  std::vector<Picture> lines;
-  lines.push_back(fonts::render_text(font, rules_panel_title, panel_heading_colour));
-  if (panel.statements.empty()) lines.push_back(fonts::render_wrapped(font, "nothing yet", panel_text_colour, width));
-  for (const std::string& statement : panel.statements)
-    lines.push_back(fonts::render_wrapped(font, statement, panel_text_colour, width));
-  lines.push_back(fonts::render_text(font, rules_panel_factors_title, panel_heading_colour));
-  lines.push_back(fonts::render_text(font, panel.factors, panel_text_colour));
-  lines.push_back(fonts::render_text(font, hint_title, panel_heading_colour));
-  lines.push_back(fonts::render_wrapped(font, hint_line, panel_text_colour, width));
-  panel_ = panel;
-  hint_line_ = hint_line;
-  panel_lines_ = std::move(lines);
+Picture DevMode::write_line(const PanelLine& line) const {
+  switch (line.style) {
+    case LineStyle::Heading: return fonts::render_text(*panel_font_, line.words, panel_heading_colour);
+    case LineStyle::Text: return fonts::render_text(*panel_font_, line.words, panel_text_colour);
+    case LineStyle::Wrapped:
+      return fonts::render_wrapped(*panel_font_, line.words, panel_text_colour, scene_.panel_width(window_width_));
+  }
+  return nullptr;
 }
 
-void DevMode::refresh_panel() {
-  RulesPanel panel = rules_panel(scene_.grid, scene_.processor.read_board());
-  std::string hint_line = hint_.line();
-  if (panel_lines_.empty() || panel != panel_ || hint_line != hint_line_) render_panel(panel, hint_line);
+bool DevMode::write_panel(std::optional<std::chrono::steady_clock::time_point> deadline) {
+  const std::vector<PanelLine> wanted = panel_text(rules_panel(scene_.grid, scene_.processor.read_board()), hint_.line());
+  panel_words_.resize(wanted.size());
+  panel_lines_.resize(wanted.size());
+  for (std::size_t line = 0; line < wanted.size(); ++line) {
+    if (panel_lines_[line] && panel_words_[line] == wanted[line]) continue;
+    if (deadline && std::chrono::steady_clock::now() >= *deadline) return false;
+    panel_lines_[line] = write_line(wanted[line]);
+    panel_words_[line] = wanted[line];
+  }
+  return true;
+}
+
+bool DevMode::fit_pictures(std::optional<std::chrono::steady_clock::time_point> deadline) {
+  return fit_to_cells(scene_.player.player_images, deadline) && fit_to_cells(scene_.grid.imgs.block_images, deadline);
+}
+
+void DevMode::write_ahead(std::chrono::steady_clock::time_point deadline) {
+  if (!written_ahead_) written_ahead_ = fit_pictures(deadline) && write_panel(deadline);
 }
 
 DevMode::Look DevMode::look() const {
-  return Look{scene_.board_state(), scene_.player.direction, panel_, hint_line_, hint_.step()};
+  return Look{scene_.board_state(), scene_.player.direction, panel_words_, hint_.step()};
 }
 
 SceneEvent DevMode::update(SDL_Keycode key, const Input& input) {
@@ -121,7 +140,9 @@ SceneEvent DevMode::update(SDL_Keycode key, const Input& input) {
     hint_key_ = step->key;
     hint_key_label_ = fonts::render_text(*panel_font_, key_label(step->key), hint_key_colour);
   }
-  refresh_panel();
+  fit_pictures(std::nullopt);
+  write_panel(std::nullopt);
+  written_ahead_ = true;
   frame_changed_ = look() != before;
   return event;
 }

@@ -4,6 +4,7 @@
 // badge, the hint and the rules panel beside the board.
 #include <SDL.h>
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -32,7 +33,16 @@ class DevMode {
   // One frame with the key code and the keys held down; H shows or hides the hint, which then
   // plans for a slice of the frame.
   SceneEvent update(SDL_Keycode key, const Input& input);
+  // Draws what the last update left: an update always comes first, as it does in the game's
+  // frames, because the pictures are enlarged and the rules panel written by updates (and
+  // ahead of them by write_ahead).
   void draw_game(SDL_Surface& window) const;
+
+  // Enlarges the board's and the avatar's pictures to cells and writes the rules panel's lines
+  // for the starting puzzle, until the deadline, before developer mode ever opens: together
+  // they take several milliseconds, too much to add to the start of the game or to one frame.
+  // Nothing once an update has run.
+  void write_ahead(std::chrono::steady_clock::time_point deadline);
   // Whether the last update changed what draw_game shows (the board, the avatar, the panel or
   // the hint's marks).
   bool frame_changed() const { return frame_changed_; }
@@ -51,30 +61,44 @@ class DevMode {
   std::ostream& report;
 
  private:
+  // One line of the rules panel: its words and how they are written.
+  enum class LineStyle { Heading, Text, Wrapped };
+  struct PanelLine {
+    std::string words;
+    LineStyle style;
+    friend bool operator==(const PanelLine&, const PanelLine&) = default;
+  };
+  // The panel's lines, top to bottom, for what the board says and the hint's line.
+  static std::vector<PanelLine> panel_text(const RulesPanel& panel, const std::string& hint_line);
+
   // Everything draw_game reads that an update may change.
   struct Look {
     DevScene::BoardState board;
     PlayerDir facing;
-    RulesPanel panel;
-    std::string hint_line;
+    std::vector<PanelLine> panel;
     std::optional<HintStep> hint_step;
     friend bool operator==(const Look&, const Look&) = default;
   };
   Look look() const;
 
-  void render_panel(const RulesPanel& panel, const std::string& hint_line);
-  void refresh_panel();
+  // Writes the panel's lines for the board as it stands, keeping each line already written with
+  // the same words; with a deadline, it stops there. True once every line is written.
+  bool write_panel(std::optional<std::chrono::steady_clock::time_point> deadline);
+  // The same for the pictures of the board and the avatar: true once all are cell-sized.
+  bool fit_pictures(std::optional<std::chrono::steady_clock::time_point> deadline);
+  Picture write_line(const PanelLine& line) const;
   void draw_hint(SDL_Surface& window, const HintStep& step) const;
 
   Picture instructions_text_;
   DevScene scene_;
   Picture indicator_;
   int window_width_;
-  // Open for the whole run: the panel is drawn anew whenever what the board says changes.
+  // Open for the whole run: a panel line is written anew whenever its words change.
   Font panel_font_;
-  RulesPanel panel_;
-  std::string hint_line_;
+  // Each line's words and their picture, or none yet where the picture is null.
+  std::vector<PanelLine> panel_words_;
   std::vector<Picture> panel_lines_;
+  bool written_ahead_ = false;  // nothing more for write_ahead to do
   BoardHint hint_;
   SDL_Keycode hint_key_ = 0;  // the key its label shows
   Picture hint_key_label_;

@@ -49,7 +49,7 @@ std::span<const std::pair<PlayerDir, std::string_view>> avatar_picture_files() {
 AvatarImages load_avatar_images() {
   AvatarImages images;
   for (const auto& [direction, file] : avatar_files)
-    images[direction] = _img_load_helper(location_helper::asset_path({asset_names::avatar_folder, file}), block_size);
+    images[direction] = load_cell_picture(location_helper::asset_path({asset_names::avatar_folder, file}));
   return images;
 }
 

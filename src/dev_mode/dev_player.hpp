@@ -28,7 +28,8 @@ using AvatarImages = std::map<PlayerDir, Picture>;
 // The avatar's picture file in "Textures/Dev/characters" for each facing.
 std::span<const std::pair<PlayerDir, std::string_view>> avatar_picture_files();
 
-// The five avatar pictures from "Textures/Dev/characters", each one cell in size.
+// The five avatar pictures from "Textures/Dev/characters", as large as their files (fit_to_cells
+// makes them one cell in size).
 AvatarImages load_avatar_images();
 
 struct DevPlayer {

@@ -53,15 +53,12 @@ constexpr std::array<std::pair<BlockType, std::string_view>, 35> picture_files =
 
 std::span<const std::pair<BlockType, std::string_view>> block_picture_files() { return picture_files; }
 
-Picture _img_load_helper(const std::filesystem::path& path, int size) {
-  return picture::load_png_resized(path, picture::cell_slot, size, size);
-}
+Picture load_cell_picture(const std::filesystem::path& path) { return picture::load_png(path, picture::cell_slot); }
 
 Image_storage Image_storage::load() {
   Image_storage storage;
   for (const auto& [type, file] : picture_files)
-    storage.block_images[type] =
-        _img_load_helper(location_helper::asset_path({asset_names::code_block_folder, file}), block_size);
+    storage.block_images[type] = load_cell_picture(location_helper::asset_path({asset_names::code_block_folder, file}));
   return storage;
 }
 

@@ -20,9 +20,23 @@ TEST(FileReader, ReadsARegularFileWhole) {
   EXPECT_EQ(file_reader::read_file(dir.write("empty", ""), limit, "a test file"), "");
 }
 
+TEST(FileReader, ReadsEverySizeWholeAroundItsFirstBuffer) {
+  // The first buffer holds the declared size and a byte more, and never less than 4 KiB.
+  TempDir dir;
+  for (const std::size_t size : {std::size_t{1}, std::size_t{4095}, std::size_t{4096}, std::size_t{4097},
+                                 std::size_t{65536}, std::size_t{300'000}}) {
+    std::string text(size, 'x');
+    for (std::size_t i = 0; i < size; i += 97) text[i] = static_cast<char>('a' + i % 26);
+    EXPECT_EQ(file_reader::read_file(dir.write("sized", text), limit, "a test file"), text) << size << " bytes";
+  }
+}
+
 TEST(FileReader, ReadsFilesThatClaimToBeEmpty) {
-  // /proc reports a size of 0 for files that hold text.
+  // /proc reports a size of 0 for files that hold text, some of them longer than a first buffer.
   EXPECT_NE(file_reader::read_file("/proc/self/status", limit, "a test file").find("Name:"), std::string::npos);
+  const std::string maps = file_reader::read_file("/proc/self/maps", limit, "a test file");
+  EXPECT_GT(maps.size(), 8192u);
+  EXPECT_EQ(maps.back(), '\n');
 }
 
 TEST(FileReader, TheLimitItselfIsAcceptedOneByteMoreIsNot) {

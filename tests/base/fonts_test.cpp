@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/fatal_error.hpp"
+#include "support/reference_drawing.hpp"
 
 namespace {
 
@@ -42,6 +43,20 @@ TEST(Fonts, RendersAntiAliasedTextOnTransparency) {
       if (alpha > 0 && alpha < 255) partly_covered = true;
     }
   EXPECT_TRUE(partly_covered);
+}
+
+TEST(Fonts, OneFaceAtOneSizeIsOpenedOnceAndLastsAsLongAsAnyoneHoldsIt) {
+  Font first = fonts::open_font("Arial Black", 31);
+  Font second = fonts::open_font("arial-black", 31);
+  EXPECT_EQ(first.get(), second.get());
+  EXPECT_NE(fonts::open_font("Arial Black", 32).get(), first.get());
+  const Picture before = fonts::render_text(*second, "TAB 2", Colour{0, 0, 0});
+  first.reset();
+  EXPECT_TRUE(reference::same_pixels(*before, *fonts::render_text(*second, "TAB 2", Colour{0, 0, 0})));
+  second.reset();
+  // Closed with its last holder: the next opening opens it anew.
+  const Font reopened = fonts::open_font("Arial Black", 31);
+  EXPECT_TRUE(reference::same_pixels(*before, *fonts::render_text(*reopened, "TAB 2", Colour{0, 0, 0})));
 }
 
 // fontconfig's configuration replaced, for one test, by one that knows only the fonts in the
