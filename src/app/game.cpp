@@ -71,6 +71,7 @@ int run_game(std::ostream& report, const GameHooks& hooks, int first_level) {
     const bool drawn = loop.update_and_draw(display.frame(), holds_last_frame);
     display.present(drawn);
     if (hooks.after_present) hooks.after_present(loop, display, drawn);
+    media.start_gamepads();  // once the first frame is on screen
     // What start-up left to do, a slice of each frame on the one thread: the help pages'
     // decoding, then developer mode's panel text.
     const FrameClock::Clock::time_point slice_end = FrameClock::Clock::now() + deferred_loading_slice;
