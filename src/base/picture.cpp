@@ -300,34 +300,85 @@ bool copied_whole(const SDL_Surface& picture) {
   return mode == SDL_BLENDMODE_NONE;
 }
 
-void draw_row(SDL_Surface& target, std::span<const SDL_Surface* const> pictures, int x, int y, int spacing) {
-  const bool apart = std::ranges::all_of(pictures, [&](const SDL_Surface* p) { return p->w <= spacing; });
-  // Worked out once per picture, not once per row of it.
-  std::vector<bool> by_rows(pictures.size());
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const SDL_Surface& p = *pictures[i];
-    by_rows[i] = apart && copied_whole(p) && p.format->format == target.format->format && p.format->BytesPerPixel == 4;
+std::vector<std::optional<Uint32>> flat_rows(const SDL_Surface& picture) {
+  std::vector<std::optional<Uint32>> values(static_cast<std::size_t>(std::max(0, picture.h)));
+  if (!copied_whole(picture) || picture.format->BytesPerPixel != 4) return values;
+  for (int y = 0; y < picture.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + static_cast<std::ptrdiff_t>(y) * picture.pitch);
+    if (picture.w > 0 && std::all_of(row, row + picture.w, [first = row[0]](Uint32 pixel) { return pixel == first; }))
+      values[static_cast<std::size_t>(y)] = row[0];
   }
-  for (std::size_t i = 0; i < pictures.size(); ++i)
-    if (!by_rows[i]) draw(target, *pictures[i], x + static_cast<int>(i) * spacing, y);
+  return values;
+}
 
-  // The opaque ones: each row of the target, left to right, a copy of each picture's row.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::target_clones("avx512f", "avx2", "default")]]
+#endif
+void fill_pixels(Uint32* out, int count, Uint32 value) {
+  for (int i = 0; i < count; ++i) out[i] = value;
+}
+
+namespace {
+
+// An opaque picture of a row as draw_row writes it row by row, clipped once: the target's
+// columns from and to, and where the picture's column for `from` starts in its first row.
+struct Strip {
+  int from, to, height;
+  const Uint8* pixels;
+  int pitch;
+  std::span<const std::optional<Uint32>> flat_rows;
+};
+
+}  // namespace
+
+void draw_row(SDL_Surface& target, std::span<const RowPiece> pieces, int y) {
+  bool apart = true;
+  for (std::size_t i = 1; i < pieces.size() && apart; ++i) apart = pieces[i - 1].x + pieces[i - 1].picture->w <= pieces[i].x;
   const SDL_Rect& clip = target.clip_rect;
+  std::vector<Strip> strips;
+  strips.reserve(pieces.size());
   int tallest = 0;
-  for (const SDL_Surface* p : pictures) tallest = std::max(tallest, p->h);
+  for (const RowPiece& piece : pieces) {
+    const SDL_Surface& p = *piece.picture;
+    if (!apart || !copied_whole(p) || p.format->format != target.format->format || p.format->BytesPerPixel != 4) {
+      draw(target, p, piece.x, y);
+      continue;
+    }
+    const int from = std::max(piece.x, clip.x), to = std::min(piece.x + p.w, clip.x + clip.w);
+    if (from >= to) continue;
+    strips.push_back(Strip{from, to, p.h, static_cast<const Uint8*>(p.pixels) + static_cast<std::ptrdiff_t>(from - piece.x) * 4,
+                           p.pitch, piece.flat_rows});
+    tallest = std::max(tallest, p.h);
+  }
+
+  // The opaque ones: each row of the target, left to right, a copy of each picture's row or,
+  // for a flat row, a run of its value that the flat rows right after it lengthen.
   const int first_row = std::max(y, clip.y), end_row = std::min(y + tallest, clip.y + clip.h);
   for (int row = first_row; row < end_row; ++row) {
-    auto* target_row = static_cast<Uint8*>(target.pixels) + static_cast<std::ptrdiff_t>(row) * target.pitch;
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-      const SDL_Surface& p = *pictures[i];
-      if (row - y >= p.h || !by_rows[i]) continue;
-      const int left = x + static_cast<int>(i) * spacing;
-      const int from = std::max(left, clip.x), to = std::min(left + p.w, clip.x + clip.w);
-      if (from >= to) continue;
-      const auto* source_row = static_cast<const Uint8*>(p.pixels) + static_cast<std::ptrdiff_t>(row - y) * p.pitch;
-      std::copy_n(source_row + static_cast<std::ptrdiff_t>(from - left) * 4, static_cast<std::size_t>(to - from) * 4,
-                  target_row + static_cast<std::ptrdiff_t>(from) * 4);
+    auto* target_row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + static_cast<std::ptrdiff_t>(row) * target.pitch);
+    const auto source_row = static_cast<std::size_t>(row - y);
+    int run_from = 0, run_to = 0;
+    Uint32 run_value = 0;
+    const auto end_run = [&] {
+      if (run_from < run_to) fill_pixels(target_row + run_from, run_to - run_from, run_value);
+    };
+    for (const Strip& strip : strips) {
+      if (row - y >= strip.height) continue;
+      const std::optional<Uint32> flat = source_row < strip.flat_rows.size() ? strip.flat_rows[source_row] : std::nullopt;
+      if (flat) {
+        if (run_to != strip.from || run_value != *flat) {
+          end_run();
+          run_from = strip.from, run_value = *flat;
+        }
+        run_to = strip.to;
+        continue;
+      }
+      end_run();
+      run_from = run_to = strip.to;
+      std::memcpy(target_row + strip.from, strip.pixels + static_cast<std::ptrdiff_t>(source_row) * strip.pitch,
+                  static_cast<std::size_t>(strip.to - strip.from) * 4);
     }
+    end_run();
   }
 }
 
@@ -465,7 +516,7 @@ void fill(SDL_Surface& target, const SDL_Rect& rect, Colour colour) {
   }
   for (int row = area.y; row < area.y + area.h; ++row) {
     auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + static_cast<std::ptrdiff_t>(row) * target.pitch);
-    std::fill_n(pixels + area.x, area.w, value);
+    fill_pixels(pixels + area.x, area.w, value);
   }
 }
 

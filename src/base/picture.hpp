@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const noexcept { SDL_FreeSurface(surface); }
@@ -94,11 +96,24 @@ void settle_blending(SDL_Surface& picture);
 // whatever falls outside target is clipped.
 void draw(SDL_Surface& target, const SDL_Surface& source, int x, int y);
 
-// Pictures that each start `spacing` pixels right of the previous one, the first at (x, y),
-// drawn as draw() would one after another. When none is wider than the spacing they cannot
-// overlap, and the opaque ones are copied a whole row of the target at a time, which writes
-// the target in order instead of picture by picture.
-void draw_row(SDL_Surface& target, std::span<const SDL_Surface* const> pictures, int x, int y, int spacing);
+// Each row's one pixel value, in the picture's own format, where all of that row's pixels are
+// alike (the sky above a tuft of grass); none for the other rows, and for every row of a
+// picture not drawn by copying.
+std::vector<std::optional<Uint32>> flat_rows(const SDL_Surface& picture);
+
+// A picture of a row that draw_row draws, with its left edge at x, and its flat_rows when they
+// are known (else an empty span).
+struct RowPiece {
+  const SDL_Surface* picture = nullptr;
+  int x = 0;
+  std::span<const std::optional<Uint32>> flat_rows;
+};
+
+// Pictures, left to right with their tops at y, drawn as draw() would one after another. When
+// none reaches into the next they cannot overlap, and the opaque ones are written a whole row
+// of the target at a time, which writes the target in order instead of picture by picture: a
+// flat row is filled, and the flat rows of neighbours that continue it in its value with it.
+void draw_row(SDL_Surface& target, std::span<const RowPiece> pieces, int y);
 
 // Source stretched nearest-pixel over place in target, replacing what is there (no blending):
 // every target pixel takes the source pixel under its centre, as SDL's own stretch picks them.
@@ -110,6 +125,10 @@ void stretch(SDL_Surface& target, const SDL_Rect& place, const SDL_Surface& sour
 void fill(SDL_Surface& target, Colour colour);
 void fill(SDL_Surface& target, const SDL_Rect& rect, Colour colour);
 void fill_around(SDL_Surface& target, const SDL_Rect& hole, Colour colour);
+
+// count pixels of one value from out, written with the widest stores the processor has: a
+// frame's flat areas are written this way.
+void fill_pixels(Uint32* out, int count, Uint32 value);
 
 // The colour and alpha at (x, y), for tests and tools.
 SDL_Color pixel_at(const SDL_Surface& picture, int x, int y);

@@ -14,14 +14,6 @@ namespace {
 // memory).
 constexpr int shortest_run = 16;
 
-// A run written with the widest stores the processor has: most of a help page is runs.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-[[gnu::target_clones("avx512f", "avx2", "default")]]
-#endif
-void fill_run(Uint32* out, int count, Uint32 colour) {
-  for (int i = 0; i < count; ++i) out[i] = colour;
-}
-
 const Uint32* row_of(const SDL_Surface& picture, int y) {
   return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + static_cast<std::ptrdiff_t>(y) * picture.pitch);
 }
@@ -132,7 +124,7 @@ void RunPicture::draw(SDL_Surface& target, int x, int y) const {
       const int left = std::max(start, from), right = std::min(end, to);
       if (left < right) {
         Uint32* written = out + (left - from);
-        if (span.repeated) fill_run(written, right - left, span.value);
+        if (span.repeated) picture::fill_pixels(written, right - left, span.value);
         else std::memcpy(written, literals_.data() + span.value + (left - start), static_cast<std::size_t>(right - left) * 4);
       }
       start = end;

@@ -27,7 +27,7 @@ void Grid::regenerate(int new_width, int new_height) {
   start_row = 0;
   // A size of 0 or below leaves the level without cells.
   grid.clear();
-  air_ = picture::copy_of(*tiles_->air);
+  air_ = std::make_shared<const CellLook>(picture::copy_of(*tiles_->air));
   grid.resize(static_cast<std::size_t>(std::max(0, height)));
   for (std::vector<Block>& row : grid) {
     row.resize(static_cast<std::size_t>(std::max(0, width)));
@@ -140,14 +140,14 @@ void Grid::bake_textures(const RandomDraw& draw) {
     if (composition.layers == 0) return air_;
     CellPicture& known = composed[composition];
     if (!known) {
-      Picture cell = picture::copy_of(*air_);
+      Picture cell = picture::copy_of(*air_->picture);
       const LayerStack stack = stack_of(composition.type);
       for (std::size_t i = 0; i < stack.size(); ++i)
         if ((composition.layers >> i & 1u) != 0) picture::draw(*cell, *stack[i], 0, 0);
       // Opaque only when every pixel still is: a half-transparent layer can leave an air
       // pixel a shade short of opaque.
       picture::settle_blending(*cell);
-      known = CellPicture(std::move(cell));
+      known = std::make_shared<const CellLook>(std::move(cell));
     }
     return known;
   };
@@ -230,12 +230,16 @@ Grid::VisibleCells Grid::visible_cells(const SDL_Surface& win, std::int64_t offs
 
 void Grid::draw(SDL_Surface& win, std::int64_t offsetx) const {
   const VisibleCells cells = visible_cells(win, offsetx);
-  std::vector<const SDL_Surface*> row_pictures;
+  std::vector<picture::RowPiece> pieces;
+  pieces.reserve(static_cast<std::size_t>(std::max(0, cells.end_column - cells.first_column)));
   for (int y = 0; y < cells.end_row; ++y) {
-    row_pictures.clear();
-    for (int x = cells.first_column; x < cells.end_column; ++x)
-      row_pictures.push_back(grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)].texture.get());
-    picture::draw_row(win, row_pictures, cells.first_left, y * block_size, block_size);
+    pieces.clear();
+    int left = cells.first_left;
+    for (int x = cells.first_column; x < cells.end_column; ++x, left += block_size) {
+      const CellLook& look = *grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)].texture;
+      pieces.push_back({look.picture.get(), left, look.flat_rows});
+    }
+    picture::draw_row(win, pieces, y * block_size);
   }
 }
 
@@ -243,7 +247,7 @@ SDL_Rect Grid::covered_area(const SDL_Surface& win, std::int64_t offsetx) const 
   const VisibleCells cells = visible_cells(win, offsetx);
   for (int y = 0; y < cells.end_row; ++y) {
     for (int x = cells.first_column; x < cells.end_column; ++x) {
-      const SDL_Surface& cell = *grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)].texture;
+      const SDL_Surface& cell = *grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)].texture->picture;
       if (!picture::copied_whole(cell) || cell.w != block_size || cell.h != block_size) return SDL_Rect{0, 0, 0, 0};
     }
   }

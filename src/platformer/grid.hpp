@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/picture.hpp"
@@ -28,9 +30,18 @@ extern const std::map<char, BlockType> grid_legend;
 // without it the blob starts in the top-left cell.
 inline constexpr char start_mark = 'B';
 
-// A cell's composed picture. Cells composed from the same layers share one picture, so a
-// load makes one picture per distinct composition instead of one per cell.
-using CellPicture = std::shared_ptr<const SDL_Surface>;
+// A cell's composed picture, and its rows that are all one colour (most of a level is plain
+// sky): those are drawn by fills, which write the frame without reading a picture, one fill
+// for a run of them across neighbouring cells.
+struct CellLook {
+  explicit CellLook(Picture composed) : picture(std::move(composed)), flat_rows(picture::flat_rows(*picture)) {}
+  Picture picture;
+  std::vector<std::optional<Uint32>> flat_rows;
+};
+
+// Cells composed from the same layers share one look, so a load makes one picture per
+// distinct composition instead of one per cell.
+using CellPicture = std::shared_ptr<const CellLook>;
 
 struct Block {
   BlockType type = BlockType::AIR;

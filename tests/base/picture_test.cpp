@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -279,23 +280,72 @@ TEST(Picture, BlendingGivesSdlsOwnBlendedPixels) {
   }
 }
 
+// An opaque picture of one colour, settled as the game's pictures are.
+Picture flat(int width, int height, SDL_Color colour) {
+  Picture p = picture::blank(width, height);
+  SDL_FillRect(p.get(), nullptr, SDL_MapRGBA(p->format, colour.r, colour.g, colour.b, colour.a));
+  picture::settle_blending(*p);
+  return p;
+}
+
+TEST(Picture, AFlatRowIsOneOpaqueColourThroughout) {
+  constexpr SDL_Color sky{100, 150, 250, 255};
+  Picture p = flat(9, 6, sky);
+  put(*p, 0, 1, SDL_Color{100, 150, 251, 255});  // its first pixel
+  put(*p, 8, 2, SDL_Color{0, 0, 0, 255});        // its last pixel
+  SDL_Rect other{0, 3, 9, 1};                    // flat in another colour
+  SDL_FillRect(p.get(), &other, SDL_MapRGBA(p->format, 7, 8, 9, 255));
+  picture::settle_blending(*p);
+  const Uint32 sky_value = SDL_MapRGBA(p->format, sky.r, sky.g, sky.b, 255);
+  const std::vector<std::optional<Uint32>> expected{sky_value, std::nullopt, std::nullopt,
+                                                    SDL_MapRGBA(p->format, 7, 8, 9, 255), sky_value, sky_value};
+  EXPECT_EQ(picture::flat_rows(*p), expected);
+
+  // A pixel a shade short of opaque makes the picture blended, and a blended picture has no
+  // flat rows: a fill would not blend.
+  put(*p, 4, 5, SDL_Color{100, 150, 250, 254});
+  picture::settle_blending(*p);
+  EXPECT_EQ(picture::flat_rows(*p), std::vector<std::optional<Uint32>>(6));
+  EXPECT_EQ(picture::flat_rows(*picture::blank(4, 3)), std::vector<std::optional<Uint32>>(3)) << "clear";
+}
+
+// Opaque, half-clear, partly and wholly flat pictures side by side, as a row of cells draws
+// them, each with its flat rows.
 TEST(Picture, ARowOfPicturesIsDrawnAsEachInTurnWouldBe) {
+  constexpr SDL_Color sky{10, 200, 30, 255};
   Picture half_clear = opaque_noise(8, 6);
   for (int x = 0; x < 8; ++x) put(*half_clear, x, 2, SDL_Color{9, 9, 9, 100});
+  Picture tuft = flat(8, 6, sky);
+  put(*tuft, 3, 4, SDL_Color{0, 90, 0, 255});
   const Picture tiles[] = {picture::copy_of(*opaque_noise(8, 6)), picture::copy_of(*half_clear),
-                           picture::copy_of(*opaque_noise(8, 4))};
-  const SDL_Surface* const row[] = {tiles[0].get(), tiles[1].get(), tiles[2].get()};
+                           picture::copy_of(*opaque_noise(8, 4)), flat(8, 6, sky), picture::copy_of(*tuft),
+                           flat(5, 3, SDL_Color{250, 40, 90, 255})};
+  std::vector<std::vector<std::optional<Uint32>>> flat_rows;
+  for (const Picture& tile : tiles) flat_rows.push_back(picture::flat_rows(*tile));
+  // Flat first, flat beside flat of the same and of another colour and beside a copied row,
+  // and last.
+  const int order[] = {3, 3, 4, 0, 1, 5, 2, 3};
   struct Case {
+    const char* name;
     int x, y, spacing;
+    SDL_Rect clip;
   };
-  // Cut off on the left, on the right and at the top; apart and touching; overlapping (each
-  // then covers the one before it).
-  for (const Case& c : {Case{-5, 0, 8}, Case{0, -2, 10}, Case{9, 3, 8}, Case{-3, 1, 5}}) {
-    Picture fast = picture::copy_of(*opaque_noise(20, 8));
+  const SDL_Rect whole{0, 0, 60, 8};
+  for (const Case& c : {Case{"cut off on the left", -5, 0, 8, whole}, Case{"apart, cut at the top", 0, -2, 10, whole},
+                        Case{"cut off on the right", 9, 3, 8, whole}, Case{"clipped", 1, 1, 8, SDL_Rect{3, 2, 29, 4}},
+                        Case{"overlapping, each over the one before", -3, 1, 5, whole}}) {
+    Picture fast = picture::copy_of(*opaque_noise(60, 8));
     Picture one_by_one = picture::copy_of(*fast);
-    picture::draw_row(*fast, row, c.x, c.y, c.spacing);
-    for (int i = 0; i < 3; ++i) reference::draw_blended(*one_by_one, *row[i], c.x + i * c.spacing, c.y);
-    EXPECT_TRUE(reference::same_pixels(*one_by_one, *fast)) << c.x << "," << c.y << " every " << c.spacing;
+    SDL_SetClipRect(fast.get(), &c.clip);
+    SDL_SetClipRect(one_by_one.get(), &c.clip);
+    std::vector<picture::RowPiece> pieces;
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+      const int x = c.x + static_cast<int>(i) * c.spacing;
+      pieces.push_back({tiles[order[i]].get(), x, flat_rows[static_cast<std::size_t>(order[i])]});
+      reference::draw_blended(*one_by_one, *tiles[order[i]], x, c.y);
+    }
+    picture::draw_row(*fast, pieces, c.y);
+    EXPECT_TRUE(reference::same_pixels(*one_by_one, *fast)) << c.name;
   }
 }
 

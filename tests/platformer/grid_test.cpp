@@ -4,6 +4,7 @@
 // turned.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "level_fixture.hpp"
@@ -55,7 +56,7 @@ const BlockImages& marker_tiles() {
 }
 
 bool shows(const Block& block, int x, int y, std::string_view file) {
-  const SDL_Color pixel = picture::pixel_at(*block.texture, x, y);
+  const SDL_Color pixel = picture::pixel_at(*block.texture->picture, x, y);
   const Colour& colour = mark_of(file).colour;
   return pixel.r == colour.r && pixel.g == colour.g && pixel.b == colour.b;
 }
@@ -259,16 +260,84 @@ TEST(Baking, ACellIsCopiedOnlyWhileEveryPixelIsOpaque) {
   Grid grid = grid_of_rows({"AA"}, tiles);
   int draws = 0;
   grid.bake_textures([&](int, int high) { return draws++ == 0 ? 0 : high; });  // a cloud on the first cell
-  EXPECT_FALSE(picture::is_opaque(*cell(grid, 0, 0).texture));
-  EXPECT_TRUE(picture::is_opaque(*cell(grid, 1, 0).texture));
+  EXPECT_FALSE(picture::is_opaque(*cell(grid, 0, 0).texture->picture));
+  EXPECT_TRUE(picture::is_opaque(*cell(grid, 1, 0).texture->picture));
 
   Picture fast = picture::blank(2 * block_size, side);
   Picture straightforward = picture::blank(2 * block_size, side);
   picture::fill(*fast, Colour{255, 255, 255});
   picture::fill(*straightforward, Colour{255, 255, 255});
   grid.draw(*fast, 0);
-  for (int x = 0; x < 2; ++x) reference::draw_blended(*straightforward, *cell(grid, x, 0).texture, x * block_size, 0);
+  for (int x = 0; x < 2; ++x) reference::draw_blended(*straightforward, *cell(grid, x, 0).texture->picture, x * block_size, 0);
   EXPECT_TRUE(reference::same_pixels(*straightforward, *fast));
+}
+
+// Full-size cells: a flat sky, a flat platform of another colour, an opaque cloud, a
+// half-clear cloud that leaves its cell blended, and ground of varied pixels.
+const BlockImages& full_size_tiles() {
+  static const BlockImages tiles = make_block_images([](std::string_view file) {
+    Picture tile = picture::blank(block_size, block_size);
+    const auto paint = [&](SDL_Rect area, SDL_Color c) {
+      SDL_FillRect(tile.get(), &area, SDL_MapRGBA(tile->format, c.r, c.g, c.b, c.a));
+    };
+    if (file == "air.png") paint({0, 0, block_size, block_size}, {100, 150, 250, 255});
+    if (file == "platform.png") paint({0, 0, block_size, block_size}, {90, 60, 30, 255});
+    if (file == "cloud1.png") paint({30, 40, 50, 20}, {255, 255, 255, 255});
+    if (file == "cloud2.png") paint({10, 70, 90, 30}, {255, 255, 255, 128});
+    if (file == "dirt_block.png")
+      for (int y = 0; y < block_size; ++y)
+        for (int x = 0; x < block_size; ++x) paint({x, y, 1, 1}, {static_cast<Uint8>(y * 2), static_cast<Uint8>(x), 20, 255});
+    return picture::copy_of(*tile);
+  });
+  return tiles;
+}
+
+// Flat rows of cells are filled, a run of them across neighbours as one; every other row is
+// copied and a blended cell blended. Whatever the camera and the window's size, the frame must
+// be the one drawing every cell on its own gives.
+TEST(Drawing, TheRowOfCellsGivesTheFrameOfEveryCellDrawnOnItsOwn) {
+  Grid grid = grid_of_rows({"AAAPPA", "AAGAAA", "GGGGGG"}, full_size_tiles());
+  // Six draws an air cell: the first cloud over the second and eighth air cells, the second
+  // cloud over the fifth.
+  int draws = 0;
+  grid.bake_textures([&](int, int high) {
+    const int air_cell = draws / 6, layer = draws % 6;
+    ++draws;
+    return (layer == 0 && (air_cell == 1 || air_cell == 7)) || (layer == 1 && air_cell == 4) ? 0 : high;
+  });
+  // What the frames below have to show: flat cells of two colours, cells flat but where a
+  // cloud is, and cells that are not flat at all.
+  const auto flat_count = [&](int x, int y) {
+    return std::ranges::count_if(cell(grid, x, y).texture->flat_rows, [](const auto& row) { return row.has_value(); });
+  };
+  EXPECT_EQ(flat_count(0, 0), block_size);
+  EXPECT_EQ(flat_count(3, 0), block_size);
+  EXPECT_NE(cell(grid, 0, 0).texture->flat_rows[0], cell(grid, 3, 0).texture->flat_rows[0]);
+  EXPECT_EQ(flat_count(1, 0), block_size - 20) << "a cloud";
+  EXPECT_EQ(flat_count(0, 1), 0) << "a half-clear cloud leaves its cell blended";
+  EXPECT_EQ(flat_count(0, 2), 0) << "ground";
+
+  struct Case {
+    const char* name;
+    std::int64_t camera;
+    int width, height;
+  };
+  const int level_width = 6 * block_size;
+  for (const Case& c : {Case{"at the start", 0, 448, 320}, Case{"cells cut on both sides", 70, 448, 320},
+                        Case{"one pixel on", 1, 300, 384}, Case{"window taller than the level", 200, 448, 500},
+                        Case{"level starting inside the window", -50, 448, 320},
+                        Case{"level ending inside the window", level_width - 300, 448, 320},
+                        Case{"past the level's end", level_width + 10, 200, 300}}) {
+    Picture drawn = picture::blank(c.width, c.height);
+    for (int y = 0; y < c.height; ++y) picture::fill(*drawn, SDL_Rect{0, y, c.width, 1}, Colour{static_cast<Uint8>(y), 7, 200});
+    Picture cell_by_cell = picture::copy_of(*drawn);
+    grid.draw(*drawn, c.camera);
+    for (int y = 0; y < grid.height; ++y)
+      for (int x = 0; x < grid.width; ++x)
+        picture::draw(*cell_by_cell, *cell(grid, x, y).texture->picture,
+                      static_cast<int>(x * block_size - c.camera), y * block_size);
+    EXPECT_TRUE(reference::same_pixels(*cell_by_cell, *drawn)) << c.name;
+  }
 }
 
 }  // namespace

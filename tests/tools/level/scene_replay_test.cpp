@@ -58,7 +58,7 @@ Picture straightforward_frame(const platformer::GameScene& game, const Picture& 
   picture::fill(*frame, Colour{255, 255, 255});
   for (int y = 0; y < game.grid->height; ++y)
     for (int x = 0; x < game.grid->width; ++x)
-      reference::draw_blended(*frame, *game.grid->grid[y][x].texture,
+      reference::draw_blended(*frame, *game.grid->grid[y][x].texture->picture,
                               platformer::screen_coordinate(x * platformer::block_size - game.camx),
                               y * platformer::block_size);
   reference::draw_blended(*frame, game.assets.player_images.of(platformer::choose_pose(game.player)),
