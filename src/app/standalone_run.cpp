@@ -16,6 +16,7 @@ int run_one_scene(const std::string& title, const std::function<StandaloneScene(
   termination::install();
   return run_guarded([&] {
     MediaLibraries media;
+    media.start_gamepads();
     StartupAssets assets = load_startup_assets();
     Display display(title);
     Scenes scenes(std::move(assets), std::cout, Display::width, Display::height);

@@ -59,10 +59,13 @@ void start_video() {
 
 MediaLibraries::MediaLibraries() {
   start_video();
-  // Gamepads are a bonus: a machine where they cannot start still plays from the keyboard.
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (TTF_Init() != 0) throw FatalError(std::string("cannot start font rendering: ") + TTF_GetError());
   audio::open_device();
+}
+
+void MediaLibraries::start_gamepads() {
+  // Gamepads are a bonus: a machine where they cannot start still plays from the keyboard.
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 MediaLibraries::~MediaLibraries() {

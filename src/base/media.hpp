@@ -9,6 +9,11 @@ class MediaLibraries {
  public:
   MediaLibraries();
   ~MediaLibraries();
+
+  // Starts gamepads, once (later calls do nothing). Apart from the rest because it can wait for
+  // the first frame: SDL reads its table of known pads and scans the devices, a few
+  // milliseconds, and each pad already plugged in then arrives as a pad plugged in.
+  static void start_gamepads();
   MediaLibraries(const MediaLibraries&) = delete;
   MediaLibraries& operator=(const MediaLibraries&) = delete;
 };

@@ -28,6 +28,9 @@ constexpr int hint_step_mark = 28;     // a square in the middle of each cell of
 constexpr int hint_outline = 8;        // around the block the next press moves
 constexpr int hint_target_outline = 4;  // around the cell it goes to (the avatar's, when pulled)
 constexpr int hint_key_margin = 6;
+// About the longest a panel line takes to write the first time, in a face none of whose letters
+// are rendered yet: written ahead, a line is only begun with this much of the slice left.
+constexpr std::chrono::microseconds longest_panel_line{1500};
 
 Picture hint_picture() {
   const Font font = fonts::open_font(fonts::game_family, font_size);
@@ -113,7 +116,7 @@ bool DevMode::write_panel(std::optional<std::chrono::steady_clock::time_point> d
   panel_lines_.resize(wanted.size());
   for (std::size_t line = 0; line < wanted.size(); ++line) {
     if (panel_lines_[line] && panel_words_[line] == wanted[line]) continue;
-    if (deadline && std::chrono::steady_clock::now() >= *deadline) return false;
+    if (deadline && std::chrono::steady_clock::now() + longest_panel_line > *deadline) return false;
     panel_lines_[line] = write_line(wanted[line]);
     panel_words_[line] = wanted[line];
   }

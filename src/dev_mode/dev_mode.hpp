@@ -82,7 +82,8 @@ class DevMode {
   Look look() const;
 
   // Writes the panel's lines for the board as it stands, keeping each line already written with
-  // the same words; with a deadline, it stops there. True once every line is written.
+  // the same words; with a deadline, it begins no line that might not end by then. True once
+  // every line is written.
   bool write_panel(std::optional<std::chrono::steady_clock::time_point> deadline);
   // The same for the pictures of the board and the avatar: true once all are cell-sized.
   bool fit_pictures(std::optional<std::chrono::steady_clock::time_point> deadline);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The pictures of the code blocks, one per block kind but No, each one cell in size.
+// The pictures of the code blocks, one per block kind but No, each shown one cell in size.
 #include <SDL.h>
 
 #include <chrono>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/actions.hpp"
+#include "base/media.hpp"
 
 #include <string>
 #include <vector>
@@ -170,6 +171,26 @@ TEST(Gamepad, APadPluggedInIsReadAndOnePulledOutIsLetGo) {
   deliver_events(pads);
   EXPECT_EQ(pads.count(), 0) << "pulled out";
   EXPECT_TRUE(pads.state().buttons.none());
+}
+
+TEST(Gamepad, APadPluggedInBeforeGamepadsStartIsReadOnceTheyDo) {
+  // As the game starts: the window's pads are made before gamepads start, after the first frame.
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  ASSERT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0U);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();  // for the virtual pad
+  Gamepads pads;
+  const int device = attach_virtual_pad();
+  ASSERT_GE(device, 0) << SDL_GetError();
+  deliver_events(pads);
+  EXPECT_EQ(pads.count(), 0) << "read before gamepads started";
+  MediaLibraries::start_gamepads();
+  MediaLibraries::start_gamepads();  // a second start changes nothing
+  deliver_events(pads);
+  EXPECT_EQ(pads.count(), 1) << "the pad plugged in before the start";
+  SDL_JoystickDetachVirtual(device);
+  deliver_events(pads);
+  EXPECT_EQ(pads.count(), 0);
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 }  // namespace

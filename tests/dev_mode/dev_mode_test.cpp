@@ -20,10 +20,13 @@ TEST(DevMode, APanelWrittenAheadInSlicesShowsWhatTheFirstUpdateWouldWrite) {
   dev_mode::DevMode at_first_update(no_report, 1600, 900);
   dev_mode::DevMode in_slices(no_report, 1600, 900);
   dev_mode::DevMode started(no_report, 1600, 900);
-  // Slices too short for the whole panel, then one for the rest; and one slice only.
-  for (int frame = 0; frame < 6; ++frame) in_slices.write_ahead(steady_clock::now() + std::chrono::microseconds(300));
-  in_slices.write_ahead(steady_clock::now() + std::chrono::seconds(30));
-  started.write_ahead(steady_clock::now() + std::chrono::microseconds(300));
+  // Slices too short for the whole of it (too short for a panel line, then long enough for
+  // one or two), then one for the rest; and two short slices only.
+  const auto slice = [](int microseconds) { return steady_clock::now() + std::chrono::microseconds(microseconds); };
+  for (const int microseconds : {300, 300, 300, 300, 300, 300, 1600, 1600}) in_slices.write_ahead(slice(microseconds));
+  in_slices.write_ahead(slice(30'000'000));
+  started.write_ahead(slice(300));
+  started.write_ahead(slice(1600));
 
   ParamMap needed;
   needed.set("jump", 2);

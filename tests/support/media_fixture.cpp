@@ -12,6 +12,7 @@ void MediaEnvironment::SetUp() {
   SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   media_ = std::make_unique<MediaLibraries>();
+  media_->start_gamepads();
 }
 
 void MediaEnvironment::TearDown() { media_.reset(); }
