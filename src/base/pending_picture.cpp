@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/pending_picture.hpp"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -29,20 +30,15 @@ bool PendingPicture::decode_until(Clock::time_point deadline) {
       return true;
     }
     rows_.emplace(decoder_->width(), decoder_->height(), picture::pixel_format);
-    row_.resize(static_cast<std::size_t>(decoder_->width()));
   }
   constexpr int rows_between_clock_reads = 16;
   do {
-    for (int i = 0; i < rows_between_clock_reads && decoder_->rows_left() > 0; ++i) {
-      decoder_->read(reinterpret_cast<unsigned char*>(row_.data()), 0, 1);
-      rows_->add(row_.data());
-    }
+    rows_->add_from(*decoder_, std::min(rows_between_clock_reads, decoder_->rows_left()));
   } while (decoder_->rows_left() > 0 && Clock::now() < deadline);
   if (decoder_->rows_left() > 0) return false;
   decoder_.reset();
   runs_ = std::move(*rows_).smaller_form();
   rows_.reset();
-  row_ = {};
   // Runs that save too little, or a picture that lets what is below show through: decoded
   // again, whole.
   if (!runs_) picture_ = picture::decode_png(path_, bytes_);

@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "base/picture.hpp"
 #include "base/png_rows.hpp"
@@ -45,7 +44,6 @@ class PendingPicture {
   std::string bytes_;
   std::unique_ptr<PngRows> decoder_;  // between the first rows and the last
   std::optional<RunPicture::Rows> rows_;
-  std::vector<Uint32> row_;
   std::optional<RunPicture> runs_;
   Picture picture_;
 };

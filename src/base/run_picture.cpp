@@ -94,6 +94,14 @@ void RunPicture::Rows::add(const Uint32* row) {
   runs_.add_row(row);
 }
 
+void RunPicture::Rows::add_from(PngRows& decoder, int count) {
+  row_.resize(static_cast<std::size_t>(runs_.width_));
+  for (int i = 0; i < count; ++i) {
+    decoder.read(reinterpret_cast<unsigned char*>(row_.data()), 0, 1);
+    add(row_.data());
+  }
+}
+
 std::optional<RunPicture> RunPicture::Rows::smaller_form() && {
   if (!runs_.complete()) throw FatalError("a picture kept as runs is missing rows");
   if (!opaque_ || !runs_.smaller_than_its_pixels()) return std::nullopt;

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/png_rows.hpp"
+
 class RunPicture {
  public:
   // The pixels of a 32-bit picture; its alpha is kept as it is, never blended.
@@ -57,6 +59,8 @@ class RunPicture::Rows {
  public:
   Rows(int width, int height, Uint32 format);
   void add(const Uint32* row);
+  // The decoder's next count rows (at most what it has left), added in turn.
+  void add_from(PngRows& decoder, int count);
   // Every pixel so far has full alpha.
   bool opaque() const { return opaque_; }
   // The runs, once every row is in; worth keeping as smaller_form would keep them.
@@ -64,6 +68,7 @@ class RunPicture::Rows {
 
  private:
   RunPicture runs_;
+  std::vector<Uint32> row_;  // where each decoded row lands before it is added
   Uint32 alpha_mask_ = 0;
   bool opaque_ = true;
 };

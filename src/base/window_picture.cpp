@@ -3,7 +3,6 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "base/png_rows.hpp"
 
@@ -33,11 +32,7 @@ WindowPicture WindowPicture::load(const std::filesystem::path& path, picture::Pi
   PngRows rows(path, bytes);
   if (rows.plain() && rows.width() == width && rows.height() == height) {
     RunPicture::Rows runs(width, height, picture::pixel_format);
-    std::vector<Uint32> row(static_cast<std::size_t>(width));
-    while (rows.rows_left() > 0) {
-      rows.read(reinterpret_cast<unsigned char*>(row.data()), 0, 1);
-      runs.add(row.data());
-    }
+    runs.add_from(rows, rows.rows_left());
     rows.finish();
     if (std::optional<RunPicture> kept = std::move(runs).smaller_form()) return WindowPicture(std::move(*kept), width, height);
     // Runs that save too little: the picture is decoded again, whole.

@@ -143,7 +143,7 @@ SceneEvent DevMode::update(SDL_Keycode key, const Input& input) {
     hint_key_ = step->key;
     hint_key_label_ = fonts::render_text(*panel_font_, key_label(step->key), hint_key_colour);
   }
-  fit_pictures(std::nullopt);
+  if (!written_ahead_) fit_pictures(std::nullopt);
   write_panel(std::nullopt);
   written_ahead_ = true;
   frame_changed_ = look() != before;
